@@ -28,9 +28,15 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     std::shared_ptr<LogSink> sink;
@@ -64,11 +70,17 @@ public:
     std::vector<LogEntry> entries;
 };
 
-ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<Sink>()) { previous_ = Log::SetSink(sink_); }
+ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<Sink>()) {
+    previous_ = Log::SetSink(sink_);
+}
 
-ScopedLogCapture::~ScopedLogCapture() { Log::SetSink(previous_); }
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::SetSink(previous_);
+}
 
-const std::vector<LogEntry>& ScopedLogCapture::Entries() const { return sink_->entries; }
+const std::vector<LogEntry>& ScopedLogCapture::Entries() const {
+    return sink_->entries;
+}
 
 bool ScopedLogCapture::Contains(std::string_view fragment) const {
     for (const auto& entry : sink_->entries) {
@@ -88,6 +100,8 @@ bool ScopedLogCapture::Contains(LogLevel level, std::string_view fragment) const
     return false;
 }
 
-void ScopedLogCapture::Clear() { sink_->entries.clear(); }
+void ScopedLogCapture::Clear() {
+    sink_->entries.clear();
+}
 
 }  // namespace engine

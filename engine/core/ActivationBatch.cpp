@@ -1,0 +1,46 @@
+#include "engine/core/ActivationBatch.h"
+
+#include "engine/core/Component.h"
+
+namespace engine {
+namespace {
+
+struct BatchState {
+    int depth = 0;
+    std::vector<Ref<Component>> deferred;
+};
+
+BatchState& State() {
+    static BatchState state;
+    return state;
+}
+
+}  // namespace
+
+ActivationBatch::ActivationBatch() {
+    ++State().depth;
+}
+
+ActivationBatch::~ActivationBatch() {
+    if (--State().depth > 0) {
+        return;
+    }
+    // An Awake may open a batch of its own; it runs only what it deferred itself.
+    auto deferred = std::move(State().deferred);
+    State().deferred.clear();
+    for (auto& component : deferred) {
+        if (Component* alive = component.Get()) {
+            alive->RefreshState();
+        }
+    }
+}
+
+bool ActivationBatch::IsDeferring() {
+    return State().depth > 0;
+}
+
+void ActivationBatch::Defer(Component* component) {
+    State().deferred.emplace_back(component);
+}
+
+}  // namespace engine

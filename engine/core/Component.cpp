@@ -1,0 +1,110 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/ActivationBatch.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Component::~Component() {
+    if (enabledState_ && Engine::HasCurrent()) {
+        Engine::Current().Components().Unregister(this);
+    }
+}
+
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
+
+void Component::Attach(GameObject* owner, int executionOrder, std::uint8_t hooks, std::uint64_t sequence) {
+    gameObject_ = owner;
+    executionOrder_ = executionOrder;
+    hooks_ = hooks;
+    sequence_ = sequence;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    RefreshState();
+}
+
+CancellationToken Component::GetDestroyCancellationToken() {
+    return destroyCancellation_.Token();
+}
+
+void Component::RefreshState() {
+    if (destroying_) {
+        return;
+    }
+    // Awake runs once the object is active, even for a disabled component.
+    if (!awoken_ && gameObject_->ActiveInHierarchy()) {
+        if (ActivationBatch::IsDeferring()) {
+            ActivationBatch::Defer(this);
+            return;
+        }
+        awoken_ = true;
+        try {
+            Awake();
+        } catch (const std::exception& error) {
+            Log::Error("Awake of '" + Name() + "' failed: " + error.what());
+        }
+        if (destroying_) {
+            return;
+        }
+    }
+    const bool shouldBeEnabled = awoken_ && enabled_ && gameObject_->ActiveInHierarchy();
+    if (shouldBeEnabled == enabledState_) {
+        return;
+    }
+    enabledState_ = shouldBeEnabled;
+    ComponentRegistry& registry = Engine::Current().Components();
+    try {
+        if (shouldBeEnabled) {
+            registry.Register(this);
+            OnEnable();
+        } else {
+            registry.Unregister(this);
+            OnDisable();
+        }
+    } catch (const std::exception& error) {
+        Log::Error(std::string(shouldBeEnabled ? "OnEnable" : "OnDisable") + " of '" + Name() +
+                   "' failed: " + error.what());
+    }
+}
+
+void Component::RunDestroyCallbacks() {
+    if (destroying_) {
+        return;
+    }
+    if (enabledState_) {
+        enabledState_ = false;
+        Engine::Current().Components().Unregister(this);
+        try {
+            OnDisable();
+        } catch (const std::exception& error) {
+            Log::Error("OnDisable of '" + Name() + "' failed: " + error.what());
+        }
+    }
+    destroying_ = true;
+    // Routines waiting on this component end now, while it still exists.
+    destroyCancellation_.Cancel();
+    if (awoken_) {
+        try {
+            OnDestroy();
+        } catch (const std::exception& error) {
+            Log::Error("OnDestroy of '" + Name() + "' failed: " + error.what());
+        }
+    }
+    MarkDead();
+}
+
+void Component::DestroyNow() {
+    RunDestroyCallbacks();
+    gameObject_->RemoveComponent(this);  // frees this component
+}
+
+}  // namespace engine

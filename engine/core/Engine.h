@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/DestroyQueue.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TimeState.h"
+
+namespace engine {
+
+// The running engine: clocks, scenes, the component lists and the frame loop. One exists at a
+// time; the game makes it in main() and each test makes its own.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    TimeState& GetTime() { return time_; }
+    SceneManager& Scenes() { return *scenes_; }
+    ComponentRegistry& Components() { return components_; }
+    FrameLoop& Loop() { return loop_; }
+    DestroyQueue& Destroys() { return destroys_; }
+
+    // Runs one frame that took `realDeltaSeconds` of real time.
+    void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
+
+    // Tells every enabled component; the game passes on focus loss and on return.
+    void Pause(bool paused);
+    // Tells every enabled component and marks the run as over; the caller stops the loop.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    std::uint64_t NextSequence() { return nextSequence_++; }
+
+private:
+    // Declared in teardown order reversed: scenes go first, while the rest still exists.
+    TimeState time_;
+    ComponentRegistry components_;
+    DestroyQueue destroys_;
+    FrameLoop loop_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::uint64_t nextSequence_ = 1;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+int nextInstanceId = 1;
+}  // namespace
+
+Object::Object() : life_(std::make_shared<ObjectLife>()), instanceId_(nextInstanceId++) {
+    life_->object = this;
+}
+
+Object::~Object() {
+    life_->object = nullptr;
+}
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object || !object->IsAlive()) {
+        return;
+    }
+    if (!Engine::HasCurrent()) {
+        object->DestroyNow();
+        return;
+    }
+    Engine& engine = Engine::Current();
+    engine.Destroys().Add(*object, engine.GetTime().time + std::max(delaySeconds, 0.f));
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (object && object->IsAlive()) {
+        object->DestroyNow();
+    }
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+    if (!object || !object->IsAlive()) {
+        return;
+    }
+    GameObject* gameObject = dynamic_cast<GameObject*>(object);
+    if (!gameObject) {
+        if (auto* component = dynamic_cast<Component*>(object)) {
+            gameObject = &component->GetGameObject();
+        } else {
+            return;
+        }
+    }
+    GameObject& root = gameObject->GetTransform().Root().GetGameObject();
+    Scene& persistent = Engine::Current().Scenes().PersistentScene();
+    Scene& current = root.GetScene();
+    if (&current == &persistent) {
+        return;
+    }
+    root.GetTransform().Detach();
+    current.MoveTree(root, persistent);
+    root.GetTransform().SiblingList().push_back(&root.GetTransform());
+}
+
+}  // namespace engine
