@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+
+struct sqlite3_stmt;
+
+namespace engine {
+
+// Thrown when no usable preferences file can be had at a path, not even a fresh one.
+class PreferenceStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Preferences in one SQLite file (WAL), one row a key. Every mutation is its own commit before it
+// returns; reads are answered from a copy in memory that only changes once the file has.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    // Opens or creates the file. One that is corrupt or not ours is moved aside to
+    // "<name>.corrupt-<timestamp>" (logged as an error) and replaced by an empty one, so a damaged
+    // file costs the saved values but never the start. Throws PreferenceStoreError when the file
+    // cannot be opened or created at all (missing or unwritable directory, locked, I/O errors).
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& path);
+    ~SqlitePreferenceStore() override;
+
+    std::optional<PreferenceValue> Get(std::string_view key) const override;
+    bool HasKey(std::string_view key) const override;
+    bool Set(std::string_view key, PreferenceValue value) override;
+    bool DeleteKey(std::string_view key) override;
+    bool DeleteAll() override;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    class Connection;
+    SqlitePreferenceStore(std::filesystem::path path, std::unique_ptr<Connection> connection);
+    bool Run(sqlite3_stmt* statement, int bindResult, std::string_view action, std::string_view key);
+
+    std::filesystem::path path_;
+    std::unique_ptr<Connection> connection_;
+    MemoryPreferenceStore cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,406 @@
+#pragma once
+
+// Reading and writing records. Include this where records are written or read and where their type
+// registries are built; a record's own header needs only JsonMember.h.
+//
+// Writing puts every declared member, in declaration order. Reading assigns only what the text has:
+// an absent member, or one given as null, keeps the target's value; a nested record is read the same
+// way; a list is replaced whole. A present member of the wrong type throws JsonReadError naming it and
+// leaves the target as it was, because the whole text is decoded before anything is assigned.
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/serial/JsonFwd.h"
+#include "engine/serial/JsonMember.h"
+#include "engine/serial/JsonReadError.h"
+#include "engine/serial/JsonTypeRegistry.h"
+
+namespace engine {
+
+// nullopt when text is not JSON.
+std::optional<Json> ParseJson(std::string_view text) noexcept;
+
+namespace detail {
+
+Json ParseOrThrow(std::string_view text);
+std::string Dump(const Json& json, int indent);
+
+// Throws "expected <what>, got <type>" unless ok.
+void Expect(bool ok, const Json& in, std::string_view what);
+double ReadNumber(const Json& in);
+float ReadFloat(const Json& in);
+
+// The double that prints as the float's shortest decimal form, so 0.1f is written as 0.1 and not as
+// 0.10000000149011612; it reads back as the same float.
+double ShortestDouble(float value);
+
+// The type name an element of a polymorphic list stores under typeKey.
+const std::string& StoredTypeName(const Json& element, std::string_view typeKey);
+void WarnUnknownType(std::string_view member, const std::string& typeName);
+
+template <class Read>
+void ReadWithin(std::string_view member, Read&& read) {
+    try {
+        read();
+    } catch (const JsonReadError& error) {
+        throw error.Within(member);
+    }
+}
+
+template <class T>
+void ReadComponent(const Json& in, const char* name, T& value) {
+    auto it = in.find(name);
+    if (it == in.end()) {
+        throw JsonReadError(name, "missing");
+    }
+    ReadWithin(name, [&] { JsonCodec<T>::Read(*it, value); });
+}
+
+template <class T, class Number>
+T CheckedInteger(Number number) {
+    if (!std::in_range<T>(number)) {
+        throw JsonReadError({}, std::to_string(number) + " is out of range");
+    }
+    return static_cast<T>(number);
+}
+
+inline constexpr const char* kComponentNames[] = {"x", "y", "z", "w"};
+
+}  // namespace detail
+
+template <>
+struct JsonCodec<bool> {
+    static void Write(Json& out, bool value) { out = value; }
+    static void Read(const Json& in, bool& value) {
+        detail::Expect(in.is_boolean(), in, "a boolean");
+        value = in.get<bool>();
+    }
+};
+
+template <std::integral T>
+struct JsonCodec<T> {
+    static void Write(Json& out, T value) { out = value; }
+    static void Read(const Json& in, T& value) {
+        detail::Expect(in.is_number_integer(), in, "an integer");
+        value = in.is_number_unsigned() ? detail::CheckedInteger<T>(in.get<std::uint64_t>())
+                                        : detail::CheckedInteger<T>(in.get<std::int64_t>());
+    }
+};
+
+template <>
+struct JsonCodec<float> {
+    static void Write(Json& out, float value) { out = detail::ShortestDouble(value); }
+    static void Read(const Json& in, float& value) { value = detail::ReadFloat(in); }
+};
+
+template <>
+struct JsonCodec<double> {
+    static void Write(Json& out, double value) { out = value; }
+    static void Read(const Json& in, double& value) { value = detail::ReadNumber(in); }
+};
+
+// Enums are stored as their number.
+template <class T>
+requires std::is_enum_v<T>
+struct JsonCodec<T> {
+    using Underlying = std::underlying_type_t<T>;
+    static void Write(Json& out, T value) {
+        JsonCodec<Underlying>::Write(out, static_cast<Underlying>(value));
+    }
+    static void Read(const Json& in, T& value) {
+        Underlying number{};
+        JsonCodec<Underlying>::Read(in, number);
+        value = static_cast<T>(number);
+    }
+};
+
+template <>
+struct JsonCodec<std::string> {
+    static void Write(Json& out, const std::string& value) { out = value; }
+    static void Read(const Json& in, std::string& value) {
+        detail::Expect(in.is_string(), in, "a string");
+        value = in.get_ref<const std::string&>();
+    }
+};
+
+// Read whole: elements start from their defaults, and a null element stays default.
+template <class T, class Allocator>
+struct JsonCodec<std::vector<T, Allocator>> {
+    static void Write(Json& out, const std::vector<T, Allocator>& list) {
+        out = Json::array();
+        for (const auto& element : list) {
+            JsonCodec<T>::Write(out.emplace_back(), element);
+        }
+    }
+    static void Read(const Json& in, std::vector<T, Allocator>& list) {
+        detail::Expect(in.is_array(), in, "an array");
+        std::vector<T, Allocator> read;
+        read.reserve(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            T element{};
+            try {
+                if (!in[i].is_null()) {
+                    JsonCodec<T>::Read(in[i], element);
+                }
+            } catch (const JsonReadError& error) {
+                throw error.AtIndex(i);
+            }
+            read.push_back(std::move(element));
+        }
+        list = std::move(read);
+    }
+};
+
+// {"x":..,"y":..} for a vec2, up to w for a vec4; every component is required.
+template <glm::length_t L, class T, glm::qualifier Q>
+struct JsonCodec<glm::vec<L, T, Q>> {
+    static void Write(Json& out, const glm::vec<L, T, Q>& vector) {
+        out = Json::object();
+        for (glm::length_t i = 0; i < L; ++i) {
+            JsonCodec<T>::Write(out[detail::kComponentNames[i]], vector[i]);
+        }
+    }
+    static void Read(const Json& in, glm::vec<L, T, Q>& vector) {
+        detail::Expect(in.is_object(), in, "an object");
+        for (glm::length_t i = 0; i < L; ++i) {
+            detail::ReadComponent(in, detail::kComponentNames[i], vector[i]);
+        }
+    }
+};
+
+// {"x","y","z","w"} by name, whatever order glm keeps them in.
+template <class T, glm::qualifier Q>
+struct JsonCodec<glm::qua<T, Q>> {
+    static void Write(Json& out, const glm::qua<T, Q>& rotation) {
+        out = Json::object();
+        JsonCodec<T>::Write(out["x"], rotation.x);
+        JsonCodec<T>::Write(out["y"], rotation.y);
+        JsonCodec<T>::Write(out["z"], rotation.z);
+        JsonCodec<T>::Write(out["w"], rotation.w);
+    }
+    static void Read(const Json& in, glm::qua<T, Q>& rotation) {
+        detail::Expect(in.is_object(), in, "an object");
+        detail::ReadComponent(in, "x", rotation.x);
+        detail::ReadComponent(in, "y", rotation.y);
+        detail::ReadComponent(in, "z", rotation.z);
+        detail::ReadComponent(in, "w", rotation.w);
+    }
+};
+
+namespace detail {
+
+// A member's new value, decoded but not yet assigned.
+template <class T>
+class JsonStage {
+public:
+    void Load(const Json& in) {
+        T value{};
+        JsonCodec<T>::Read(in, value);
+        value_ = std::move(value);
+    }
+    void Commit(T& target) {
+        if (value_) {
+            target = std::move(*value_);
+        }
+    }
+
+private:
+    std::optional<T> value_;
+};
+
+// A polymorphic list, decoded whole. Unknown type names are left out with a warning, so one stale
+// element does not cost the rest of the list.
+template <class Base>
+class JsonListStage {
+public:
+    template <class Record>
+    void Load(const Json& in, const JsonPolymorphicMember<Record, Base>& member) {
+        Expect(in.is_array(), in, "an array");
+        const JsonTypeRegistry<Base>& types = member.types();
+        std::vector<std::unique_ptr<Base>> list;
+        list.reserve(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const Json& element = in[i];
+            if (element.is_null()) {
+                list.push_back(nullptr);
+                continue;
+            }
+            try {
+                const std::string& typeName = StoredTypeName(element, member.typeKey);
+                if (auto read = types.Read(typeName, element)) {
+                    list.push_back(std::move(read));
+                } else {
+                    WarnUnknownType(member.name, typeName);
+                }
+            } catch (const JsonReadError& error) {
+                throw error.AtIndex(i);
+            }
+        }
+        value_ = std::move(list);
+    }
+    void Commit(std::vector<std::unique_ptr<Base>>& target) {
+        if (value_) {
+            target = std::move(*value_);
+        }
+    }
+
+private:
+    std::optional<std::vector<std::unique_ptr<Base>>> value_;
+};
+
+template <class Member>
+struct JsonSlot;
+template <class Record, class Value>
+struct JsonSlot<JsonMember<Record, Value>> {
+    using type = JsonStage<Value>;
+};
+template <class Record, class Base>
+struct JsonSlot<JsonPolymorphicMember<Record, Base>> {
+    using type = JsonListStage<Base>;
+};
+
+template <class Members>
+struct JsonSlots;
+template <class... Members>
+struct JsonSlots<std::tuple<Members...>> {
+    using type = std::tuple<typename JsonSlot<Members>::type...>;
+};
+
+template <class Record, class Value>
+void LoadSlot(JsonStage<Value>& slot, const Json& in, const JsonMember<Record, Value>&) {
+    slot.Load(in);
+}
+
+template <class Record, class Base>
+void LoadSlot(JsonListStage<Base>& slot, const Json& in, const JsonPolymorphicMember<Record, Base>& member) {
+    slot.Load(in, member);
+}
+
+template <class T, class Record, class Value>
+void WriteMember(Json& out, const T& record, const JsonMember<Record, Value>& member) {
+    JsonCodec<Value>::Write(out[std::string(member.name)], record.*member.pointer);
+}
+
+template <class T, class Record, class Base>
+void WriteMember(Json& out, const T& record, const JsonPolymorphicMember<Record, Base>& member) {
+    Json& list = out[std::string(member.name)];
+    list = Json::array();
+    const JsonTypeRegistry<Base>& types = member.types();
+    for (const auto& element : record.*member.pointer) {
+        Json& item = list.emplace_back();
+        if (!element) {
+            continue;
+        }
+        const std::string* typeName = types.NameOf(*element);
+        if (!typeName) {
+            throw std::logic_error("JSON: " + std::string(member.name) +
+                                   " holds an element of an unregistered type");
+        }
+        Json members;
+        types.Write(members, *element);
+        item = Json::object();
+        item[std::string(member.typeKey)] = *typeName;
+        item.update(members);
+    }
+}
+
+// A record's new values, member by member; members the text lacks stay unset and are not assigned.
+template <JsonRecord T>
+class JsonStage<T> {
+public:
+    void Load(const Json& in) {
+        Expect(in.is_object(), in, "an object");
+        LoadMembers(in, kIndices);
+    }
+    void Commit(T& target) { CommitMembers(target, kIndices); }
+
+private:
+    using Members = std::remove_cvref_t<decltype(T::kJsonMembers)>;
+    static constexpr auto kIndices = std::make_index_sequence<std::tuple_size_v<Members>>{};
+
+    template <std::size_t... I>
+    void LoadMembers(const Json& in, std::index_sequence<I...>) {
+        (LoadMember(in, std::get<I>(T::kJsonMembers), std::get<I>(slots_)), ...);
+    }
+
+    template <class Member, class Slot>
+    static void LoadMember(const Json& in, const Member& member, Slot& slot) {
+        auto it = in.find(member.name);
+        if (it != in.end() && !it->is_null()) {
+            ReadWithin(member.name, [&] { LoadSlot(slot, *it, member); });
+        }
+    }
+
+    template <std::size_t... I>
+    void CommitMembers(T& target, std::index_sequence<I...>) {
+        (std::get<I>(slots_).Commit(target.*std::get<I>(T::kJsonMembers).pointer), ...);
+    }
+
+    typename JsonSlots<Members>::type slots_;
+};
+
+}  // namespace detail
+
+template <JsonRecord T>
+struct JsonCodec<T> {
+    static void Write(Json& out, const T& record) {
+        out = Json::object();
+        std::apply([&](const auto&... member) { (detail::WriteMember(out, record, member), ...); },
+                   T::kJsonMembers);
+    }
+    static void Read(const Json& in, T& record) {
+        detail::JsonStage<T> stage;
+        stage.Load(in);
+        stage.Commit(record);
+    }
+};
+
+template <class T>
+std::string WriteJson(const T& value, int indent = -1) {
+    Json out;
+    JsonCodec<T>::Write(out, value);
+    return detail::Dump(out, indent);
+}
+
+// Throws JsonReadError, with target untouched, when text is not JSON or a member has the wrong type.
+template <class T>
+void ReadInto(std::string_view text, T& target) {
+    const Json in = detail::ParseOrThrow(text);
+    if (in.is_null()) {
+        return;
+    }
+    detail::JsonStage<T> stage;
+    stage.Load(in);
+    stage.Commit(target);
+}
+
+// ReadInto that reports failure instead of throwing; target is unchanged when it returns false.
+template <class T>
+bool TryReadInto(std::string_view text, T& target, std::string* error = nullptr) {
+    try {
+        ReadInto(text, target);
+        return true;
+    } catch (const JsonReadError& failure) {
+        if (error) {
+            *error = failure.what();
+        }
+        return false;
+    }
+}
+
+}  // namespace engine
