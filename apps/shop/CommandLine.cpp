@@ -1,0 +1,58 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+
+template <class Number>
+Number ParseNumber(const std::string& option, const std::string& text, Number minimum) {
+    Number value{};
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < minimum) {
+        throw std::invalid_argument(option + " needs a whole number of at least " + std::to_string(minimum) +
+                                    ", not '" + text + "'");
+    }
+    return value;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine result;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) {
+                throw std::invalid_argument(argument + " needs a value");
+            }
+            return arguments[++i];
+        };
+        if (argument == "--headless") {
+            result.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            result.help = true;
+        } else if (argument == "--frames") {
+            result.frames = ParseNumber<std::int64_t>(argument, value(), 1);
+        } else if (argument == "--seed") {
+            result.seed = ParseNumber<std::uint64_t>(argument, value(), 0);
+        } else if (argument == "--data-dir") {
+            result.dataDirectory = value();
+            if (result.dataDirectory.empty()) {
+                throw std::invalid_argument("--data-dir needs a folder");
+            }
+        } else {
+            throw std::invalid_argument("unknown option '" + argument + "'");
+        }
+    }
+    return result;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--help]\n"
+           "  --headless      run without a window or sound, as fast as possible\n"
+           "  --frames N      quit after N frames and print a summary\n"
+           "  --seed S        seed the random source (runs with one seed repeat)\n"
+           "  --data-dir DIR  keep the saved game in DIR (default: $XDG_DATA_HOME/shop)\n";
+}

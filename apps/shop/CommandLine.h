@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a script asked of this run.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::int64_t> frames;
+    std::optional<std::uint64_t> seed;
+    std::string dataDirectory;
+
+    // Throws std::invalid_argument with a message fit to show the user.
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+};

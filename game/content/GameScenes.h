@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class SceneManager;
+}
+
+// The scenes the game can load, registered by name.
+void RegisterGameScenes(engine::SceneManager& scenes);
+// The scene the build starts with.
+std::string FirstSceneName();
