@@ -9,12 +9,13 @@ namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine() : loop_(*this) {
+Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_) {
     if (current) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }
     current = this;
     scenes_ = std::make_unique<SceneManager>();
+    loop_.AddHandler(FramePhase::EndOfFrame, [this] { assets_.ProcessEndOfFrame(); });
 }
 
 Engine::~Engine() {

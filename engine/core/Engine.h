@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/PoolManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/FrameLoop.h"
@@ -28,6 +30,8 @@ public:
     ComponentRegistry& Components() { return components_; }
     FrameLoop& Loop() { return loop_; }
     DestroyQueue& Destroys() { return destroys_; }
+    AssetCatalog& Assets() { return assets_; }
+    PoolManager& Pools() { return pools_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -46,6 +50,8 @@ private:
     ComponentRegistry components_;
     DestroyQueue destroys_;
     FrameLoop loop_;
+    AssetCatalog assets_;
+    PoolManager pools_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
