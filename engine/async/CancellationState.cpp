@@ -10,12 +10,20 @@ void CancellationState::Cancel() {
     }
     cancelled = true;
     auto keepAlive = shared_from_this();  // a callback may drop the last owner
-    // Callbacks may register or remove others; run the ones present now, in order.
-    auto pending = std::move(callbacks);
-    callbacks.clear();
-    for (auto& callback : pending) {
-        callback.call();
+    // Nothing can be added once cancelled (Register runs at once), but a callback may dispose a
+    // later registration, whose owner may be gone by then: it must not run. Remove blanks it,
+    // and nothing is swept while the callbacks run.
+    running = true;
+    for (std::size_t i = 0; i < callbacks.size(); ++i) {
+        auto call = std::move(callbacks[i].call);
+        callbacks[i].call = nullptr;
+        if (call) {
+            call();
+        }
     }
+    running = false;
+    callbacks.clear();
+    blanks = 0;
 }
 
 std::uint64_t CancellationState::Add(std::function<void()> call) {
@@ -25,10 +33,16 @@ std::uint64_t CancellationState::Add(std::function<void()> call) {
 }
 
 void CancellationState::Remove(std::uint64_t id) {
-    auto it =
-        std::find_if(callbacks.begin(), callbacks.end(), [id](const Callback& c) { return c.id == id; });
-    if (it != callbacks.end()) {
-        callbacks.erase(it);
+    auto it = std::lower_bound(callbacks.begin(), callbacks.end(), id,
+                               [](const Callback& c, std::uint64_t key) { return c.id < key; });
+    if (it == callbacks.end() || it->id != id || !it->call) {
+        return;
+    }
+    it->call = nullptr;
+    ++blanks;
+    if (!running && blanks * 2 > callbacks.size()) {
+        std::erase_if(callbacks, [](const Callback& c) { return !c.call; });
+        blanks = 0;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/async/TaskScheduler.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -14,12 +15,16 @@ Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }
     current = this;
+    tasks_ = std::make_unique<TaskScheduler>(time_);
+    loop_.AddHandler(FramePhase::AfterFixedUpdate, [this] { tasks_->RunFixedStep(); });
+    loop_.AddHandler(FramePhase::AfterUpdate, [this] { tasks_->RunFrame(); });
     scenes_ = std::make_unique<SceneManager>();
     loop_.AddHandler(FramePhase::EndOfFrame, [this] { assets_.ProcessEndOfFrame(); });
 }
 
 Engine::~Engine() {
     scenes_.reset();
+    tasks_->DestroySuspended();  // while the engine is whole: the frames' locals may use it
     current = nullptr;
 }
 

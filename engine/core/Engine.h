@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class TaskScheduler;
+
 // The running engine: clocks, scenes, the component lists and the frame loop. One exists at a
 // time; the game makes it in main() and each test makes its own.
 class Engine {
@@ -32,6 +34,7 @@ public:
     DestroyQueue& Destroys() { return destroys_; }
     AssetCatalog& Assets() { return assets_; }
     PoolManager& Pools() { return pools_; }
+    TaskScheduler& Tasks() { return *tasks_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -52,6 +55,8 @@ private:
     FrameLoop loop_;
     AssetCatalog assets_;
     PoolManager pools_;
+    // Outlives the scenes: routines unwinding from component destroys still reach it.
+    std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;

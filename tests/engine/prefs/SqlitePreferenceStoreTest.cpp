@@ -71,7 +71,9 @@ struct DamageCase {
     void (*damage)(const fs::path& path);
 };
 
-void PrintTo(const DamageCase& damageCase, std::ostream* out) { *out << damageCase.name; }
+void PrintTo(const DamageCase& damageCase, std::ostream* out) {
+    *out << damageCase.name;
+}
 
 const DamageCase kDamageCases[] = {
     {"NotASqliteFile", [](const fs::path& path) { WriteBytes(path, Garbage(3000)); }},
