@@ -9,11 +9,13 @@ namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine() : loop_(*this) {
+Engine::Engine() : loop_(*this), audio_(time_) {
     if (current) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }
     current = this;
+    loop_.AddHandler(FramePhase::Input, [this] { input_.BeginFrame(); });
+    loop_.AddHandler(FramePhase::AfterUpdate, [this] { audio_.Update(); });
     scenes_ = std::make_unique<SceneManager>();
 }
 

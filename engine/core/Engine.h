@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimeState.h"
+#include "engine/input/InputState.h"
 
 namespace engine {
 
@@ -28,6 +30,8 @@ public:
     ComponentRegistry& Components() { return components_; }
     FrameLoop& Loop() { return loop_; }
     DestroyQueue& Destroys() { return destroys_; }
+    InputState& GetInput() { return input_; }
+    AudioSystem& Audio() { return audio_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -46,6 +50,8 @@ private:
     ComponentRegistry components_;
     DestroyQueue destroys_;
     FrameLoop loop_;
+    InputState input_;
+    AudioSystem audio_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
