@@ -10,7 +10,7 @@ namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_) {
+Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_), audio_(time_) {
     if (current) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }
@@ -18,6 +18,8 @@ Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_) {
     tasks_ = std::make_unique<TaskScheduler>(time_);
     loop_.AddHandler(FramePhase::AfterFixedUpdate, [this] { tasks_->RunFixedStep(); });
     loop_.AddHandler(FramePhase::AfterUpdate, [this] { tasks_->RunFrame(); });
+    loop_.AddHandler(FramePhase::Input, [this] { input_.BeginFrame(); });
+    loop_.AddHandler(FramePhase::AfterUpdate, [this] { audio_.Update(); });
     scenes_ = std::make_unique<SceneManager>();
     loop_.AddHandler(FramePhase::EndOfFrame, [this] { assets_.ProcessEndOfFrame(); });
 }

@@ -5,11 +5,13 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/PoolManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimeState.h"
+#include "engine/input/InputState.h"
 
 namespace engine {
 
@@ -35,6 +37,8 @@ public:
     AssetCatalog& Assets() { return assets_; }
     PoolManager& Pools() { return pools_; }
     TaskScheduler& Tasks() { return *tasks_; }
+    InputState& GetInput() { return input_; }
+    AudioSystem& Audio() { return audio_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -57,6 +61,8 @@ private:
     PoolManager pools_;
     // Outlives the scenes: routines unwinding from component destroys still reach it.
     std::unique_ptr<TaskScheduler> tasks_;
+    InputState input_;
+    AudioSystem audio_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
