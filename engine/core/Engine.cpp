@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Component.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,8 @@ Engine::Engine() : loop_(*this) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }
     current = this;
+    tweens_ = std::make_unique<TweenManager>();
+    loop_.AddHandler(FramePhase::Tweens, [this] { tweens_->Update(); });
     scenes_ = std::make_unique<SceneManager>();
 }
 

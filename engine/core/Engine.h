@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class TweenManager;
+
 // The running engine: clocks, scenes, the component lists and the frame loop. One exists at a
 // time; the game makes it in main() and each test makes its own.
 class Engine {
@@ -28,6 +30,7 @@ public:
     ComponentRegistry& Components() { return components_; }
     FrameLoop& Loop() { return loop_; }
     DestroyQueue& Destroys() { return destroys_; }
+    TweenManager& Tweens() { return *tweens_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -46,6 +49,8 @@ private:
     ComponentRegistry components_;
     DestroyQueue destroys_;
     FrameLoop loop_;
+    // Outlives the scenes: objects being torn down may still kill their tweens.
+    std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
