@@ -4,6 +4,7 @@
 
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Component.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,8 @@ Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_), audio_(time_) 
     loop_.AddHandler(FramePhase::AfterUpdate, [this] { tasks_->RunFrame(); });
     loop_.AddHandler(FramePhase::Input, [this] { input_.BeginFrame(); });
     loop_.AddHandler(FramePhase::AfterUpdate, [this] { audio_.Update(); });
+    tweens_ = std::make_unique<TweenManager>();
+    loop_.AddHandler(FramePhase::Tweens, [this] { tweens_->Update(); });
     scenes_ = std::make_unique<SceneManager>();
     loop_.AddHandler(FramePhase::EndOfFrame, [this] { assets_.ProcessEndOfFrame(); });
 }

@@ -16,6 +16,7 @@
 namespace engine {
 
 class TaskScheduler;
+class TweenManager;
 
 // The running engine: clocks, scenes, the component lists and the frame loop. One exists at a
 // time; the game makes it in main() and each test makes its own.
@@ -39,6 +40,7 @@ public:
     TaskScheduler& Tasks() { return *tasks_; }
     InputState& GetInput() { return input_; }
     AudioSystem& Audio() { return audio_; }
+    TweenManager& Tweens() { return *tweens_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -63,6 +65,8 @@ private:
     std::unique_ptr<TaskScheduler> tasks_;
     InputState input_;
     AudioSystem audio_;
+    // Outlives the scenes: objects being torn down may still kill their tweens.
+    std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
