@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+// Awaits a tween's end: true when it completed, false when it was killed. Cancelling the token
+// kills the tween and ends the wait with OperationCanceled.
+Task<bool> AwaitTween(Tween tween, CancellationToken token = {});
+
+}  // namespace engine
