@@ -9,7 +9,7 @@ namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine() : loop_(*this) {
+Engine::Engine() : loop_(*this), navigation_(loop_) {
     if (current) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }
