@@ -26,9 +26,9 @@ struct NavMeshSettings {
     // Half size of the box searched around a query point for the nearest place on the mesh.
     glm::vec3 queryExtents{2.f, 2.f, 2.f};
 
-    // Stall rule: an agent whose remaining distance has not dropped by stallProgress metres
-    // (or halved, near the end) for stallSeconds is stalled. It then side-steps, waits or
-    // re-plans; after maxStallRetries stalls in a row it gives up and reports a partial path.
+    // Stall rule (see NavMeshAgent): an agent whose remaining distance has not dropped by
+    // stallProgress metres (or halved, near the end) for stallSeconds is stalled and tries to
+    // get free; after maxStallRetries stalls in a row it gives up with a partial path.
     float stallSeconds = 1.5f;
     float stallProgress = 0.2f;
     int maxStallRetries = 8;
