@@ -11,3 +11,14 @@ endif()
 if(SHOP_BUILD_BENCH)
   find_package(benchmark REQUIRED CONFIG)
 endif()
+
+# librecast-dev ships neither a CMake config nor a .pc file. Include folders of IMPORTED targets
+# reach their users as SYSTEM includes, so the library's warnings stay out of ours.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
+foreach(lib Recast Detour DetourCrowd DetourTileCache)
+  find_library(${lib}_LIBRARY ${lib} REQUIRED)
+  add_library(RecastNavigation::${lib} UNKNOWN IMPORTED)
+  set_target_properties(RecastNavigation::${lib} PROPERTIES
+    IMPORTED_LOCATION ${${lib}_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${RECAST_INCLUDE_DIR})
+endforeach()

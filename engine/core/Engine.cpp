@@ -11,7 +11,7 @@ namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_), audio_(time_) {
+Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_), audio_(time_), navigation_(loop_) {
     if (current) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }

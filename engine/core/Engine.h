@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimeState.h"
 #include "engine/input/InputState.h"
+#include "engine/nav/NavMesh.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ public:
     InputState& GetInput() { return input_; }
     AudioSystem& Audio() { return audio_; }
     TweenManager& Tweens() { return *tweens_; }
+    NavMesh& Navigation() { return navigation_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -67,6 +69,7 @@ private:
     AudioSystem audio_;
     // Outlives the scenes: objects being torn down may still kill their tweens.
     std::unique_ptr<TweenManager> tweens_;
+    NavMesh navigation_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;

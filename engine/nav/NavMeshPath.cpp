@@ -1,0 +1,13 @@
+#include "engine/nav/NavMeshPath.h"
+
+namespace engine {
+
+float NavMeshPath::Length() const {
+    float length = 0.f;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        length += glm::distance(corners[i - 1], corners[i]);
+    }
+    return length;
+}
+
+}  // namespace engine
