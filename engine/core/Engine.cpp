@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -14,6 +16,8 @@ Engine::Engine() : loop_(*this) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }
     current = this;
+    physics_ = std::make_unique<PhysicsWorld>();
+    loop_.AddHandler(FramePhase::PhysicsStep, [this] { physics_->Step(Time::FixedDeltaTime()); });
     scenes_ = std::make_unique<SceneManager>();
 }
 

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 // The running engine: clocks, scenes, the component lists and the frame loop. One exists at a
 // time; the game makes it in main() and each test makes its own.
 class Engine {
@@ -28,6 +30,8 @@ public:
     ComponentRegistry& Components() { return components_; }
     FrameLoop& Loop() { return loop_; }
     DestroyQueue& Destroys() { return destroys_; }
+    // Stepped once per fixed step; outlives the scenes.
+    PhysicsWorld& Physics() { return *physics_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -46,6 +50,7 @@ private:
     ComponentRegistry components_;
     DestroyQueue destroys_;
     FrameLoop loop_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
