@@ -4,6 +4,8 @@
 
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_), audio_(time_),
     loop_.AddHandler(FramePhase::AfterUpdate, [this] { audio_.Update(); });
     tweens_ = std::make_unique<TweenManager>();
     loop_.AddHandler(FramePhase::Tweens, [this] { tweens_->Update(); });
+    physics_ = std::make_unique<PhysicsWorld>();
+    loop_.AddHandler(FramePhase::PhysicsStep, [this] { physics_->Step(Time::FixedDeltaTime()); });
     scenes_ = std::make_unique<SceneManager>();
     loop_.AddHandler(FramePhase::EndOfFrame, [this] { assets_.ProcessEndOfFrame(); });
 }

@@ -18,6 +18,7 @@ namespace engine {
 
 class TaskScheduler;
 class TweenManager;
+class PhysicsWorld;
 
 // The running engine: clocks, scenes, the component lists and the frame loop. One exists at a
 // time; the game makes it in main() and each test makes its own.
@@ -43,6 +44,8 @@ public:
     AudioSystem& Audio() { return audio_; }
     TweenManager& Tweens() { return *tweens_; }
     NavMesh& Navigation() { return navigation_; }
+    // Stepped once per fixed step; outlives the scenes.
+    PhysicsWorld& Physics() { return *physics_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -70,6 +73,7 @@ private:
     // Outlives the scenes: objects being torn down may still kill their tweens.
     std::unique_ptr<TweenManager> tweens_;
     NavMesh navigation_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
