@@ -1,5 +1,10 @@
 #include "engine/core/TypeName.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace engine {
 
 std::string detail::DottedName(std::string_view compilerName) {
@@ -14,6 +19,13 @@ std::string detail::DottedName(std::string_view compilerName) {
         }
     }
     return result;
+}
+
+std::string FullTypeName(std::type_index type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return detail::DottedName(status == 0 && demangled ? demangled.get() : type.name());
 }
 
 std::string ShortTypeName(std::string_view fullName) {

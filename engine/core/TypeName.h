@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace engine {
 
@@ -36,6 +37,10 @@ std::string FullTypeName() {
         return detail::DottedName(detail::RawTypeName<T>());
     }
 }
+
+// The readable name of a type known only at run time, e.g. typeid(*object). A declared kFullTypeName
+// is not seen here; the compiler's spelling is used, dotted.
+std::string FullTypeName(std::type_index type);
 
 // The name without its namespace (and without template arguments' namespaces cut).
 std::string ShortTypeName(std::string_view fullName);

@@ -115,6 +115,18 @@ TEST_F(LifecycleTest, BatchLetsABuilderFinishTheTreeBeforeAwake) {
     EXPECT_EQ(journal, (std::vector<std::string>{"second.Awake", "second.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, BatchRunsCreationStepsInExecutionOrder) {
+    {
+        engine::ActivationBatch batch;
+        auto* object = engine::GameObject::Create("built");
+        object->AddComponent<Normal>("normal");
+        object->AddComponent<Late>("late");
+        engine::GameObject::Create("other")->AddComponent<Early>("early");
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"early.Awake", "early.OnEnable", "normal.Awake",
+                                                 "normal.OnEnable", "late.Awake", "late.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndRefsEmpty) {
     auto* object = engine::GameObject::Create("doomed");
     auto* component = object->AddComponent<Normal>("d");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <typeinfo>
+
 #include "engine/core/FactoryRegistry.h"
 #include "engine/core/TypeName.h"
 
@@ -19,6 +22,17 @@ TEST(TypeNameTest, NamesAreReadableAndDotted) {
     EXPECT_EQ(engine::TypeName<sample::Declared>(), "Declared");
     EXPECT_EQ(engine::TypeName<sample::Holder<sample::Plain>>(), "Holder<sample.Plain>");
     EXPECT_EQ(engine::TypeName<int>(), "int");
+}
+
+TEST(TypeNameTest, RuntimeNamesFollowTheDynamicType) {
+    struct Base {
+        virtual ~Base() = default;
+    };
+    struct Derived : Base {};
+    const std::unique_ptr<Base> object = std::make_unique<Derived>();
+    EXPECT_EQ(engine::FullTypeName(typeid(sample::Plain)), "sample.Plain");
+    EXPECT_EQ(engine::FullTypeName(typeid(sample::Holder<sample::Plain>)), "sample.Holder<sample.Plain>");
+    EXPECT_EQ(engine::ShortTypeName(engine::FullTypeName(typeid(*object))), "Derived");
 }
 
 namespace {
