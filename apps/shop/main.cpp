@@ -15,6 +15,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/content/GameScenes.h"
+#include "game/framework/services/Service.h"
+#include "game/framework/statics/StaticSlots.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ int Run(const CommandLine& options) {
     }
 
     engine::Engine engine;
+    engine.Assets().SetRoot(SHOP_ASSETS_DIR);
+    engine.Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
+    Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
     RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().LoadScene(FirstSceneName())) {
         return 1;
@@ -54,6 +59,9 @@ int Run(const CommandLine& options) {
         engine.Step(kHeadlessFrameSeconds);
     }
     engine.Quit();
+
+    // Services go before the engine they may hold parts of.
+    framework::StaticSlots::ResetAll();
 
     std::printf("shop: %lld frames, %.2f simulated seconds, scene %s\n",
                 static_cast<long long>(engine::Time::FrameCount()), engine::Time::CurrentTime(),

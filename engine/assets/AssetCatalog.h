@@ -38,6 +38,11 @@ public:
     // False, with an error line, for an absolute path or one that leads outside the root.
     bool RegisterFile(const std::string& key, const std::string& relativePath);
 
+    // Whether the key names a data file or a registered asset; asks nothing of the disk, so a
+    // caller can try keys that may be absent without a failure line.
+    bool Contains(const std::string& key) const {
+        return files_.count(key) != 0 || registered_.count(key) != 0;
+    }
     // The file's text; nullopt with "Failed to load asset at path: <key>" when it cannot be read.
     std::optional<std::string> LoadText(const std::string& key);
 

@@ -20,6 +20,10 @@ std::shared_ptr<GlobalServices> LoadGlobalServices() {
     const std::string neutralKey = Platform::OnPlatform(key, Platform::Other);
     engine::AssetCatalog& catalog = engine::Engine::Current().Assets();
     for (const std::string& candidate : {platformKey, neutralKey}) {
+        // A key the catalogue does not know is the silent miss of the platform list.
+        if (!catalog.Contains(candidate)) {
+            continue;
+        }
         if (const auto text = catalog.LoadText(candidate)) {
             try {
                 return GlobalServices::Read(*text);
