@@ -75,7 +75,7 @@ TEST_F(ServiceBootstrapTest, NeutralListRegistersEverythingThenInitialisesInList
     // Saves comes first in the list, yet the music service is already registered when it starts.
     EXPECT_EQ(journal,
               (std::vector<std::string>{"Saves.OnInitialize, music registered", "Music.OnInitialize"}));
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, kPlatformKey)) << "the catalogue reports the miss";
+    EXPECT_FALSE(Logs().Contains(engine::LogLevel::Error, kPlatformKey)) << "the platform miss is silent";
 }
 
 TEST_F(ServiceBootstrapTest, ContextObjectIsMadeUnderTheRootBeforeOnInitialize) {
