@@ -3,6 +3,8 @@ find_package(Threads REQUIRED)
 find_package(glm REQUIRED CONFIG)
 find_package(nlohmann_json 3.11 REQUIRED CONFIG)
 find_package(SQLite3 REQUIRED)
+# libimgui.a with the GL3 backend compiled in; its .pc pulls in stb.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 if(SHOP_BUILD_TESTS)
   find_package(GTest REQUIRED CONFIG)
 endif()

@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine() : loop_(*this) {
+Engine::Engine() : loop_(*this), ui_(std::make_unique<UiSystem>(loop_)) {
     if (current) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }
