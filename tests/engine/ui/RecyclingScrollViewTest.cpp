@@ -113,6 +113,28 @@ TEST_F(RecyclingScrollViewTest, DraggingScrollsAndTheListStopsAtItsEnds) {
     EXPECT_EQ(Shown().front(), "Row 0");
 }
 
+TEST_F(RecyclingScrollViewTest, AFlickGlidesOnAndSlowsToAStop) {
+    glm::vec2 at(400.f, 200.f);
+    Events().SetPointer(at, true);
+    for (int frame = 0; frame < 5; ++frame) {
+        at.y += 40.f;
+        Events().SetPointer(at, true);
+        Step();
+    }
+    Events().SetPointer(at, false);
+    const float released = view->ScrollOffset();
+    EXPECT_GT(view->GetScrollRect().Velocity().y, 0.f);
+
+    Step(10);
+    const float gliding = view->ScrollOffset();
+    EXPECT_GT(gliding, released);
+    Step(600);
+    EXPECT_EQ(view->GetScrollRect().Velocity(), glm::vec2(0.f));
+    EXPECT_GT(view->ScrollOffset(), gliding);
+    EXPECT_LE(view->ScrollOffset(), 9700.f);
+    EXPECT_EQ(created, 4);  // gliding past several rows still reuses the same cells
+}
+
 TEST_F(RecyclingScrollViewTest, ReloadAndRefreshRebindWithoutNewCells) {
     view->SetScrollOffset(9700.f);
     rows.resize(10);
