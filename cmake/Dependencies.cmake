@@ -10,6 +10,8 @@ find_package(Bullet REQUIRED)
 add_library(Bullet::Bullet INTERFACE IMPORTED)
 target_include_directories(Bullet::Bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(Bullet::Bullet INTERFACE ${BULLET_LIBRARIES})
+# libimgui.a with the GL3 backend compiled in; its .pc pulls in stb.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 if(SHOP_BUILD_TESTS)
   find_package(GTest REQUIRED CONFIG)
 endif()

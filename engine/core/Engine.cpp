@@ -7,13 +7,20 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine() : loop_(*this), assets_(time_), pools_(assets_), audio_(time_), navigation_(loop_) {
+Engine::Engine()
+    : loop_(*this),
+      assets_(time_),
+      pools_(assets_),
+      audio_(time_),
+      navigation_(loop_),
+      ui_(std::make_unique<UiSystem>(loop_)) {
     if (current) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }

@@ -19,6 +19,7 @@ namespace engine {
 class TaskScheduler;
 class TweenManager;
 class PhysicsWorld;
+class UiSystem;
 
 // The running engine: clocks, scenes, the component lists and the frame loop. One exists at a
 // time; the game makes it in main() and each test makes its own.
@@ -46,6 +47,7 @@ public:
     NavMesh& Navigation() { return navigation_; }
     // Stepped once per fixed step; outlives the scenes.
     PhysicsWorld& Physics() { return *physics_; }
+    UiSystem& Ui() { return *ui_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     NavMesh navigation_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
