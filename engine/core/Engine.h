@@ -8,6 +8,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimeState.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ public:
     ComponentRegistry& Components() { return components_; }
     FrameLoop& Loop() { return loop_; }
     DestroyQueue& Destroys() { return destroys_; }
+    RenderWorld& Rendering() { return rendering_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -46,6 +48,7 @@ private:
     ComponentRegistry components_;
     DestroyQueue destroys_;
     FrameLoop loop_;
+    RenderWorld rendering_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
