@@ -13,6 +13,7 @@
 #include "engine/core/TimeState.h"
 #include "engine/input/InputState.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ public:
     // Stepped once per fixed step; outlives the scenes.
     PhysicsWorld& Physics() { return *physics_; }
     UiSystem& Ui() { return *ui_; }
+    RenderWorld& Rendering() { return rendering_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -77,6 +79,7 @@ private:
     NavMesh navigation_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<UiSystem> ui_;
+    RenderWorld rendering_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;

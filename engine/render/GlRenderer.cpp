@@ -1,0 +1,534 @@
+#include "engine/render/GlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderOverlay.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uMainTexST;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kSurfaceFragment = R"(#version 330 core
+const int kMaxLights = 4;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDirections[kMaxLights];
+uniform vec3 uLightColors[kMaxLights];
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * texture(uTexture, vUv);
+    if (!uLit) {
+        fragColor = base;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    vec3 diffuse = uAmbient;
+    vec3 specular = vec3(0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = -uLightDirections[i];
+        float lambert = max(dot(n, toLight), 0.0);
+        diffuse += uLightColors[i] * lambert;
+        if (lambert > 0.0) {
+            specular += uLightColors[i] * 0.12 * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0);
+        }
+    }
+    fragColor = vec4(base.rgb * diffuse + specular, base.a);
+}
+)";
+
+// Back faces pushed out in clip space, so the rim keeps the same pixel width at any distance.
+constexpr const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec3 aOutlineNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec2 uOffsetScale;
+void main() {
+    vec4 clip = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vec2 direction = (uViewProjection * vec4(normalize(uNormalMatrix * aOutlineNormal), 0.0)).xy;
+    float length2 = dot(direction, direction);
+    if (length2 > 1e-12) {
+        clip.xy += direction * inversesqrt(length2) * uOffsetScale * clip.w;
+    }
+    gl_Position = clip;
+}
+)";
+
+constexpr const char* kOutlineFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uColor;
+}
+)";
+
+constexpr glm::vec4 kWhite(1.f);
+constexpr glm::vec4 kDefaultOutlineColour(1.f);
+constexpr int kFloatsPerVertex = 11;  // position, normal, uv, outline normal
+constexpr std::uint64_t kSweepEveryFrames = 600;
+
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint ebo = 0;
+    GLsizei indexCount = 0;
+    std::weak_ptr<const Mesh> mesh;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    std::uint64_t revision = 0;
+};
+
+// Blended work, sorted after the opaque pass.
+struct BlendedDraw {
+    int sortingOrder;
+    float distance;
+    MeshRenderer* mesh;
+    std::size_t materialIndex;
+    SpriteRenderer* sprite;
+};
+
+void DeleteMesh(GpuMesh& gpu) {
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteBuffers(1, &gpu.vbo);
+    glDeleteBuffers(1, &gpu.ebo);
+}
+
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+    return glm::transpose(glm::inverse(glm::mat3(model)));
+}
+
+}  // namespace
+
+struct GlRenderer::State {
+    GlProgram surface{kSurfaceVertex, kSurfaceFragment};
+    GlProgram outline{kOutlineVertex, kOutlineFragment};
+
+    struct {
+        GLint model, viewProjection, normalMatrix, mainTexST, color, texture, lit, ambient, lightCount,
+            lightDirections, lightColors, cameraPosition;
+    } su{};
+    struct {
+        GLint model, viewProjection, normalMatrix, offsetScale, color;
+    } ou{};
+
+    std::unordered_map<std::uint64_t, GpuMesh> meshes;
+    std::map<std::string, GpuTexture, std::less<>> textures;
+    std::vector<BlendedDraw> blended;
+    std::vector<std::uint8_t> uploadScratch;
+    std::shared_ptr<const Mesh> spriteQuad = Meshes::Primitive(PrimitiveType::Quad);
+
+    // Per-frame view.
+    glm::mat4 viewProjection{1.f};
+    glm::vec3 cameraPosition{0.f};
+    float aspect = 1.f;
+    GLuint currentProgram = 0;
+    GLuint boundTexture = 0;
+    bool reportedGlError = false;
+
+    State() {
+        su.model = surface.Uniform("uModel");
+        su.viewProjection = surface.Uniform("uViewProjection");
+        su.normalMatrix = surface.Uniform("uNormalMatrix");
+        su.mainTexST = surface.Uniform("uMainTexST");
+        su.color = surface.Uniform("uColor");
+        su.texture = surface.Uniform("uTexture");
+        su.lit = surface.Uniform("uLit");
+        su.ambient = surface.Uniform("uAmbient");
+        su.lightCount = surface.Uniform("uLightCount");
+        su.lightDirections = surface.Uniform("uLightDirections");
+        su.lightColors = surface.Uniform("uLightColors");
+        su.cameraPosition = surface.Uniform("uCameraPosition");
+        ou.model = outline.Uniform("uModel");
+        ou.viewProjection = outline.Uniform("uViewProjection");
+        ou.normalMatrix = outline.Uniform("uNormalMatrix");
+        ou.offsetScale = outline.Uniform("uOffsetScale");
+        ou.color = outline.Uniform("uColor");
+    }
+
+    ~State() {
+        for (auto& [id, gpu] : meshes) {
+            DeleteMesh(gpu);
+        }
+        for (auto& [key, texture] : textures) {
+            glDeleteTextures(1, &texture.id);
+        }
+    }
+
+    void Use(const GlProgram& program) {
+        if (currentProgram != program.Id()) {
+            program.Use();
+            currentProgram = program.Id();
+        }
+    }
+
+    const GpuMesh& MeshBuffers(const std::shared_ptr<const Mesh>& mesh) {
+        GpuMesh& gpu = meshes[mesh->Id()];
+        if (gpu.vao != 0) {
+            return gpu;
+        }
+        std::vector<float> vertices;
+        vertices.reserve(mesh->VertexCount() * kFloatsPerVertex);
+        for (std::size_t i = 0; i < mesh->VertexCount(); ++i) {
+            const glm::vec3& p = mesh->Positions()[i];
+            const glm::vec3& n = mesh->Normals()[i];
+            const glm::vec2& uv = mesh->Uvs()[i];
+            const glm::vec3& o = mesh->OutlineNormals()[i];
+            vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, o.x, o.y, o.z});
+        }
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ebo);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                     vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh->Indices().size() * sizeof(std::uint32_t)),
+                     mesh->Indices().data(), GL_STATIC_DRAW);
+        constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
+        const std::array<std::pair<GLint, std::size_t>, 4> attributes{{{3, 0}, {3, 3}, {2, 6}, {3, 8}}};
+        for (GLuint location = 0; location < attributes.size(); ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, attributes[location].first, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(attributes[location].second * sizeof(float)));
+        }
+        glBindVertexArray(0);
+        gpu.indexCount = static_cast<GLsizei>(mesh->Indices().size());
+        gpu.mesh = mesh;
+        return gpu;
+    }
+
+    // GPU copies of meshes nobody holds any more.
+    void SweepMeshes() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.mesh.expired()) {
+                DeleteMesh(it->second);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void BindTexture(TextureRegistry& registry, std::string_view key) {
+        if (key.empty()) {
+            key = "white";
+        }
+        const TextureRegistry::Entry& entry = registry.GetEntry(key);
+        auto found = textures.find(key);
+        if (found == textures.end()) {
+            found = textures.emplace(std::string(key), GpuTexture{}).first;
+        }
+        GpuTexture& texture = found->second;
+        if (texture.id == 0 || texture.revision != entry.revision) {
+            Upload(texture, entry);
+        }
+        if (boundTexture != texture.id) {
+            glBindTexture(GL_TEXTURE_2D, texture.id);
+            boundTexture = texture.id;
+        }
+    }
+
+    void Upload(GpuTexture& texture, const TextureRegistry::Entry& entry) {
+        if (texture.id == 0) {
+            glGenTextures(1, &texture.id);
+        }
+        texture.revision = entry.revision;
+        const RgbaImage& image = entry.image;
+        // Images are stored top row first; GL's t runs bottom to top.
+        const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * 4;
+        uploadScratch.resize(image.ByteSize());
+        for (int y = 0; y < image.Height(); ++y) {
+            std::memcpy(uploadScratch.data() + static_cast<std::size_t>(y) * rowBytes,
+                        image.Data() + static_cast<std::size_t>(image.Height() - 1 - y) * rowBytes, rowBytes);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture.id);
+        boundTexture = texture.id;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     uploadScratch.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+
+    void SetFrameUniforms(const RenderWorld& world) {
+        Use(surface);
+        glUniformMatrix4fv(su.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(su.ambient, 1, glm::value_ptr(world.AmbientColor()));
+        glUniform3fv(su.cameraPosition, 1, glm::value_ptr(cameraPosition));
+        glUniform1i(su.texture, 0);
+        std::array<glm::vec3, kMaxLights> directions{};
+        std::array<glm::vec3, kMaxLights> colours{};
+        const int count = static_cast<int>(std::min<std::size_t>(world.Lights().size(), kMaxLights));
+        for (int i = 0; i < count; ++i) {
+            const Light& light = *world.Lights()[static_cast<std::size_t>(i)];
+            directions[static_cast<std::size_t>(i)] = light.Direction();
+            colours[static_cast<std::size_t>(i)] = light.Color() * light.Intensity();
+        }
+        glUniform1i(su.lightCount, count);
+        glUniform3fv(su.lightDirections, kMaxLights, glm::value_ptr(directions[0]));
+        glUniform3fv(su.lightColors, kMaxLights, glm::value_ptr(colours[0]));
+        Use(outline);
+        glUniformMatrix4fv(ou.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    }
+
+    void DrawSurface(const GpuMesh& gpu, const glm::mat4& model, const glm::mat3& normalMatrix,
+                     const glm::vec4& colour, const glm::vec4& textureST, bool lit) {
+        Use(surface);
+        glUniformMatrix4fv(su.model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(su.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(su.color, 1, glm::value_ptr(colour));
+        glUniform4fv(su.mainTexST, 1, glm::value_ptr(textureST));
+        glUniform1i(su.lit, lit ? 1 : 0);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+
+    void DrawOutline(const GpuMesh& gpu, const glm::mat4& model, const glm::mat3& normalMatrix, float width,
+                     const glm::vec4& colour) {
+        Use(outline);
+        // Width is in percent of the viewport height; clip space spans 2 units.
+        const float ndcHeight = width * 0.02f;
+        glUniformMatrix4fv(ou.model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(ou.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform2f(ou.offsetScale, ndcHeight / aspect, ndcHeight);
+        glUniform4fv(ou.color, 1, glm::value_ptr(colour));
+        glCullFace(GL_FRONT);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        glCullFace(GL_BACK);
+    }
+};
+
+GlRenderer::GlRenderer(Window& window) : window_(window) {
+    window_.MakeCurrent();
+    state_ = std::make_unique<State>();
+}
+
+GlRenderer::~GlRenderer() {
+    window_.MakeCurrent();
+    state_.reset();
+}
+
+void GlRenderer::RenderFrame(RenderWorld& world) {
+    State& s = *state_;
+    stats_ = {};
+    const glm::ivec2 framebuffer = window_.DrawableSize();
+    world.SetScreenSize(framebuffer);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    if (Camera* camera = world.MainCamera()) {
+        const glm::ivec4 rect = camera->PixelRect();
+        glViewport(rect.x, rect.y, rect.z, rect.w);
+        glScissor(rect.x, rect.y, rect.z, rect.w);
+        glEnable(GL_SCISSOR_TEST);
+        const glm::vec4& clear = camera->ClearColor();
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+
+        s.viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+        s.cameraPosition = camera->GetTransform().Position();
+        s.aspect = camera->Aspect();
+        s.currentProgram = 0;
+        s.boundTexture = 0;
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        // Meshes wind counter-clockwise about their outward normals; the engine's left-handed
+        // world mirrors that on screen.
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        s.SetFrameUniforms(world);
+
+        TextureRegistry& textures = world.Textures();
+        s.blended.clear();
+        for (MeshRenderer* renderer : world.MeshRenderers()) {
+            const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
+            if (!mesh || renderer->SharedMaterials().empty()) {
+                continue;
+            }
+            const GpuMesh& gpu = s.MeshBuffers(mesh);
+            const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+            const glm::mat3 normalMatrix = NormalMatrix(model);
+            const auto& materials = renderer->SharedMaterials();
+            for (std::size_t i = 0; i < materials.size(); ++i) {
+                const Material& material = *materials[i];
+                if (material.Shader() != ShaderKind::Outline) {
+                    const glm::vec4 colour =
+                        renderer->EffectiveVector(material, shader_property::kColor, kWhite) *
+                        renderer->EffectiveVector(material, shader_property::kTint, kWhite);
+                    if (colour.a < 1.f) {
+                        const glm::vec3 centre(
+                            model * glm::vec4((mesh->BoundsMin() + mesh->BoundsMax()) * 0.5f, 1.f));
+                        s.blended.push_back(
+                            {0, glm::distance(centre, s.cameraPosition), renderer, i, nullptr});
+                    } else {
+                        s.BindTexture(textures,
+                                      renderer->EffectiveTexture(material, shader_property::kMainTex));
+                        s.DrawSurface(
+                            gpu, model, normalMatrix, colour,
+                            renderer->EffectiveVector(material, shader_property::kMainTexST, {1, 1, 0, 0}),
+                            material.Shader() == ShaderKind::Lit);
+                        ++stats_.meshes;
+                        ++stats_.drawCalls;
+                    }
+                }
+                const float width = renderer->EffectiveFloat(material, shader_property::kOutlineWidth, 0.f);
+                if (width > 0.f) {
+                    s.DrawOutline(gpu, model, normalMatrix, width,
+                                  renderer->EffectiveVector(material, shader_property::kOutlineColor,
+                                                            kDefaultOutlineColour));
+                    ++stats_.outlines;
+                    ++stats_.drawCalls;
+                }
+            }
+        }
+        for (SpriteRenderer* sprite : world.SpriteRenderers()) {
+            s.blended.push_back({sprite->SortingOrder(),
+                                 glm::distance(sprite->GetTransform().Position(), s.cameraPosition), nullptr,
+                                 0, sprite});
+        }
+
+        std::sort(s.blended.begin(), s.blended.end(), [](const BlendedDraw& a, const BlendedDraw& b) {
+            return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder
+                                                    : a.distance > b.distance;
+        });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const BlendedDraw& draw : s.blended) {
+            if (draw.sprite) {
+                const SpriteRenderer& sprite = *draw.sprite;
+                const GpuMesh& gpu = s.MeshBuffers(s.spriteQuad);
+                const glm::mat4 model =
+                    glm::scale(sprite.GetTransform().LocalToWorldMatrix(), glm::vec3(sprite.Size(), 1.f));
+                glDisable(GL_CULL_FACE);
+                s.BindTexture(textures, sprite.Sprite());
+                s.DrawSurface(gpu, model, NormalMatrix(model), sprite.Color(), {1, 1, 0, 0}, false);
+                glEnable(GL_CULL_FACE);
+                ++stats_.sprites;
+            } else {
+                const MeshRenderer& renderer = *draw.mesh;
+                const Material& material = *renderer.SharedMaterials()[draw.materialIndex];
+                const GpuMesh& gpu = s.MeshBuffers(renderer.GetMesh());
+                const glm::mat4& model = renderer.GetTransform().LocalToWorldMatrix();
+                s.BindTexture(textures, renderer.EffectiveTexture(material, shader_property::kMainTex));
+                s.DrawSurface(gpu, model, NormalMatrix(model),
+                              renderer.EffectiveVector(material, shader_property::kColor, kWhite) *
+                                  renderer.EffectiveVector(material, shader_property::kTint, kWhite),
+                              renderer.EffectiveVector(material, shader_property::kMainTexST, {1, 1, 0, 0}),
+                              material.Shader() == ShaderKind::Lit);
+                ++stats_.meshes;
+            }
+            ++stats_.drawCalls;
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    // Overlays get the whole framebuffer and a neutral state.
+    glBindVertexArray(0);
+    glUseProgram(0);
+    s.currentProgram = 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    for (RenderOverlay* overlay : Overlays()) {
+        overlay->Render(framebuffer.x, framebuffer.y);
+    }
+
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !s.reportedGlError) {
+        s.reportedGlError = true;
+        Log::Error("GlRenderer: OpenGL error " + std::to_string(error) + " during a frame");
+    }
+    CountFrame();
+    if (FrameCount() % kSweepEveryFrames == 0) {
+        s.SweepMeshes();
+    }
+}
+
+RgbaImage GlRenderer::ReadPixels() {
+    const glm::ivec2 size = window_.DrawableSize();
+    RgbaImage image(size.x, size.y);
+    if (image.Empty()) {
+        return image;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+    // GL's first row is the bottom one; a screenshot is opaque whatever the alpha channel holds.
+    image.FlipVertically();
+    for (std::size_t i = 3; i < image.ByteSize(); i += 4) {
+        image.Data()[i] = 255;
+    }
+    return image;
+}
+
+void GlRenderer::Finish() {
+    glFinish();
+}
+
+}  // namespace engine

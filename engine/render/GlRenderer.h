@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Window;
+
+// What the last frame drew.
+struct RenderStats {
+    int drawCalls = 0;
+    int meshes = 0;    // surface passes of mesh renderers
+    int outlines = 0;  // silhouette passes
+    int sprites = 0;
+};
+
+// The OpenGL 3.3 core renderer. Each frame: clear, then the main camera's view (its viewport
+// rect and clear colour) of every enabled mesh renderer, lit by ambient plus up to kMaxLights
+// directional lights (Lambert with a little Blinn-Phong specular); outlines as back faces pushed
+// out along smoothed normals; then blended meshes and sprites far to near; then the overlays.
+// GPU copies of meshes and textures are made when first drawn. Needs the window's context
+// current whenever it is called, and must go before the window.
+class GlRenderer final : public Renderer {
+public:
+    static constexpr int kMaxLights = 4;
+
+    explicit GlRenderer(Window& window);
+    ~GlRenderer() override;
+
+    // Also sets the world's screen size to the framebuffer size, so camera maths matches the
+    // pixels drawn.
+    void RenderFrame(RenderWorld& world) override;
+    // Reads the back buffer: call after RenderFrame and before the window's SwapBuffers.
+    RgbaImage ReadPixels() override;
+    bool IsHeadless() const override { return false; }
+
+    const RenderStats& LastFrameStats() const { return stats_; }
+    // Blocks until the GPU has finished everything submitted (for timing).
+    void Finish();
+
+private:
+    struct State;
+
+    Window& window_;
+    std::unique_ptr<State> state_;
+    RenderStats stats_;
+};
+
+}  // namespace engine

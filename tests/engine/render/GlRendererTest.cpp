@@ -1,0 +1,305 @@
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <stb_image.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderOverlay.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+#include "support/GlDriverModules.h"
+#include "support/TempDirectory.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::RgbaImage;
+namespace property = engine::shader_property;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr glm::vec4 kClear{0.1f, 0.2f, 0.6f, 1.f};
+const glm::ivec3 kClearBytes{26, 51, 153};
+
+// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) {
+            previous_ = old;
+        }
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (previous_) {
+            setenv(name_, previous_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+::testing::AssertionResult ColourNear(const RgbaImage& image, int x, int y, glm::ivec3 expected,
+                                      int tolerance) {
+    const glm::ivec3 actual(glm::ivec4(image.At(x, y)));
+    const glm::ivec3 difference = glm::abs(actual - expected);
+    if (glm::all(glm::lessThanEqual(difference, glm::ivec3(tolerance)))) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << actual.r << ", "
+                                         << actual.g << ", " << actual.b << "), expected (" << expected.r
+                                         << ", " << expected.g << ", " << expected.b << ") +- " << tolerance;
+}
+
+class RecordingOverlay : public engine::RenderOverlay {
+public:
+    void Render(int width, int height) override {
+        size = {width, height};
+        // A yellow square in the bottom-left corner, over whatever the scene drew there.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 10, 10);
+        glClearColor(1.f, 1.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glm::ivec2 size{0};
+};
+
+class GlRendererTest : public testing_support::TestWorld {
+protected:
+    void SetUp() override {
+        try {
+            window_ = std::make_unique<engine::Window>(
+                engine::WindowSettings{"test", kWidth, kHeight, false, false});
+        } catch (const engine::WindowError& error) {
+            GTEST_SKIP() << "no offscreen GL here: " << error.what();
+        }
+        testing_support::PinGlDriverModules();
+        renderer_ = std::make_unique<engine::GlRenderer>(*window_);
+        renderer_->Attach(GetEngine());
+        GetEngine().Rendering().SetScreenSize(window_->DrawableSize());
+
+        auto* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(engine::Camera::kMainCameraTag);
+        camera_ = cameraObject->AddComponent<engine::Camera>();
+        camera_->SetClearColor(kClear);
+        auto* sun = GameObject::Create("Sun");
+        sun->GetTransform().SetRotation(engine::math::Euler({30.f, 20.f, 0.f}));
+        sun->AddComponent<engine::Light>();
+    }
+
+    void TearDown() override {
+        renderer_.reset();
+        window_.reset();
+    }
+
+    MeshRenderer* AddBox(const glm::vec3& position, const glm::vec4& colour) {
+        auto* box = GameObject::Create("Box");
+        box->GetTransform().SetPosition(position);
+        auto* renderer = box->AddComponent<MeshRenderer>();
+        renderer->SetMesh(engine::PrimitiveType::Cube);
+        auto material = Material::Create("Paint");
+        material->SetColor(colour);
+        renderer->SetSharedMaterial(material);
+        return renderer;
+    }
+
+    RgbaImage Frame() {
+        Step();
+        RgbaImage image = engine::Screenshot::Capture(*renderer_);
+        window_->SwapBuffers();
+        return image;
+    }
+
+    engine::GlRenderer& Renderer() { return *renderer_; }
+    engine::Camera& MainCamera() { return *camera_; }
+
+private:
+    ScopedEnvironment driver_{"SDL_VIDEODRIVER", "offscreen"};
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::GlRenderer> renderer_;
+    engine::Camera* camera_ = nullptr;
+};
+
+TEST_F(GlRendererTest, LitBoxOnTheClearColourSavedAsPng) {
+    MeshRenderer* box = AddBox({0.f, 0.f, 5.f}, {0.8f, 0.1f, 0.1f, 1.f});
+    const RgbaImage image = Frame();
+    ASSERT_EQ(image.Width(), kWidth);
+    ASSERT_EQ(image.Height(), kHeight);
+    EXPECT_EQ(Renderer().FrameCount(), 1u);
+    EXPECT_EQ(Renderer().LastFrameStats().meshes, 1);
+    EXPECT_EQ(engine::Camera::ScreenSize(), glm::ivec2(kWidth, kHeight));
+
+    // The sun lights the face towards the camera: far brighter than ambient alone (about 61).
+    const glm::ivec3 centre(glm::ivec4(image.At(kWidth / 2, kHeight / 2)));
+    EXPECT_GT(centre.r, 180);
+    EXPECT_LT(centre.g, 70);
+    EXPECT_LT(centre.b, 70);
+    EXPECT_TRUE(ColourNear(image, 0, 0, kClearBytes, 1));
+    EXPECT_TRUE(ColourNear(image, kWidth - 1, kHeight - 1, kClearBytes, 1));
+
+    testing_support::TempDirectory directory;
+    const std::filesystem::path path = directory / "shots/box.png";
+    engine::Screenshot::SavePng(image, path);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* loaded = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(width, kWidth);
+    EXPECT_EQ(height, kHeight);
+    EXPECT_TRUE(std::equal(loaded, loaded + image.ByteSize(), image.Data()));
+    stbi_image_free(loaded);
+
+    // A disabled renderer is not drawn.
+    box->SetEnabled(false);
+    const RgbaImage empty = Frame();
+    EXPECT_EQ(Renderer().LastFrameStats().meshes, 0);
+    EXPECT_TRUE(ColourNear(empty, kWidth / 2, kHeight / 2, kClearBytes, 1));
+}
+
+TEST_F(GlRendererTest, PixelsSitWhereTheCameraProjectsThem) {
+    // Up and to the right: the image must be neither flipped nor mirrored.
+    const glm::vec3 position(1.5f, 0.8f, 6.f);
+    AddBox(position, {0.1f, 0.8f, 0.1f, 1.f});
+    const RgbaImage image = Frame();
+    const glm::vec3 screen = MainCamera().WorldToScreenPoint(position);
+    const int x = static_cast<int>(screen.x);
+    const int row = kHeight - 1 - static_cast<int>(screen.y);
+    ASSERT_GT(screen.x, kWidth / 2);
+    EXPECT_GT(image.At(x, row).g, 150);
+    EXPECT_TRUE(ColourNear(image, kWidth - 1 - x, kHeight - 1 - row, kClearBytes, 1));
+}
+
+TEST_F(GlRendererTest, OutlineRimsTheSilhouette) {
+    MeshRenderer* box = AddBox({0.f, 0.f, 5.f}, {0.8f, 0.1f, 0.1f, 1.f});
+    // The right edge of the face towards the camera, at mid height.
+    const int edge = static_cast<int>(MainCamera().WorldToScreenPoint({0.5f, 0.f, 4.5f}).x);
+    const int row = kHeight / 2;
+
+    const RgbaImage plain = Frame();
+    EXPECT_EQ(Renderer().LastFrameStats().outlines, 0);
+    EXPECT_TRUE(ColourNear(plain, edge + 2, row, kClearBytes, 1));
+
+    engine::MaterialPropertyBlock block;
+    block.SetFloat(property::kOutlineWidth, 2.f);  // 2% of 240 px: about 5 px
+    block.SetColor(property::kOutlineColor, {1.f, 0.9f, 0.f, 1.f});
+    box->SetPropertyBlock(block);
+    const RgbaImage outlined = Frame();
+    EXPECT_EQ(Renderer().LastFrameStats().outlines, 1);
+    EXPECT_TRUE(ColourNear(outlined, edge + 2, row, {255, 230, 0}, 2));
+    EXPECT_TRUE(ColourNear(outlined, edge + 12, row, kClearBytes, 1));
+    EXPECT_GT(outlined.At(edge - 4, row).r, 180) << "the rim stays outside the box";
+
+    // An outline material appended to the list draws the rim too, with its own width.
+    box->ClearPropertyBlock();
+    auto outline = Material::Create("Outline", engine::ShaderKind::Outline);
+    outline->SetFloat(property::kOutlineWidth, 2.f);
+    box->AddMaterial(outline);
+    const RgbaImage stacked = Frame();
+    EXPECT_EQ(Renderer().LastFrameStats().meshes, 1);
+    EXPECT_EQ(Renderer().LastFrameStats().outlines, 1);
+    EXPECT_TRUE(ColourNear(stacked, edge + 2, row, {255, 255, 255}, 2));
+}
+
+TEST_F(GlRendererTest, ViewportRectLimitsTheCameraAndOverlaysDrawLast) {
+    MainCamera().SetRect({0.f, 0.f, 0.5f, 1.f});
+    RecordingOverlay overlay;
+    Renderer().AddOverlay(overlay);
+    const RgbaImage image = Frame();
+    EXPECT_EQ(overlay.size, glm::ivec2(kWidth, kHeight));
+    EXPECT_TRUE(ColourNear(image, 20, 0, kClearBytes, 1));
+    EXPECT_TRUE(ColourNear(image, kWidth - 1, 0, {0, 0, 0}, 0)) << "outside the camera's rect";
+    EXPECT_TRUE(ColourNear(image, 0, kHeight - 1, {255, 255, 0}, 0)) << "the overlay covers the scene";
+
+    Renderer().RemoveOverlay(overlay);
+    overlay.size = glm::ivec2(0);
+    const RgbaImage without = Frame();
+    EXPECT_EQ(overlay.size, glm::ivec2(0));
+    EXPECT_TRUE(ColourNear(without, 0, kHeight - 1, kClearBytes, 1));
+}
+
+TEST_F(GlRendererTest, SpritesShowTheirTextureUprightAndBlend) {
+    // Red on top, blue below, as an image file would store it.
+    RgbaImage halves(8, 8, {0, 0, 255, 255});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            halves.Set(x, y, {255, 0, 0, 255});
+        }
+    }
+    GetEngine().Rendering().Textures().Register("test:halves", halves);
+    auto* poster = GameObject::Create("Poster");
+    poster->GetTransform().SetPosition({-1.f, 0.f, 4.f});
+    poster->AddComponent<engine::SpriteRenderer>()->SetSprite("test:halves");
+
+    auto* glass = GameObject::Create("Glass");
+    glass->GetTransform().SetPosition({1.f, 0.f, 4.f});
+    auto* tint = glass->AddComponent<engine::SpriteRenderer>();
+    tint->SetSprite("solid:ff0000");
+    tint->SetColor({1.f, 1.f, 1.f, 0.5f});
+
+    const RgbaImage image = Frame();
+    EXPECT_EQ(Renderer().LastFrameStats().sprites, 2);
+    const glm::vec3 top = MainCamera().WorldToScreenPoint({-1.f, 0.25f, 4.f});
+    const glm::vec3 bottom = MainCamera().WorldToScreenPoint({-1.f, -0.25f, 4.f});
+    EXPECT_TRUE(
+        ColourNear(image, static_cast<int>(top.x), kHeight - 1 - static_cast<int>(top.y), {255, 0, 0}, 2));
+    EXPECT_TRUE(ColourNear(image, static_cast<int>(bottom.x), kHeight - 1 - static_cast<int>(bottom.y),
+                           {0, 0, 255}, 2));
+
+    const glm::vec3 glassCentre = MainCamera().WorldToScreenPoint({1.f, 0.f, 4.f});
+    EXPECT_TRUE(ColourNear(image, static_cast<int>(glassCentre.x),
+                           kHeight - 1 - static_cast<int>(glassCentre.y), {140, 25, 77}, 2))
+        << "half red over the clear colour";
+}
+
+TEST(WindowTest, ReportsCloseRequestsAndFailsClearlyWithoutGl) {
+    {
+        ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+        std::unique_ptr<engine::Window> window;
+        try {
+            window = std::make_unique<engine::Window>();
+        } catch (const engine::WindowError& error) {
+            GTEST_SKIP() << "no offscreen GL here: " << error.what();
+        }
+        testing_support::PinGlDriverModules();
+        EXPECT_EQ(window->DrawableSize(), glm::ivec2(1280, 720));
+        EXPECT_EQ(window->VideoDriver(), "offscreen");
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        int forwarded = 0;
+        EXPECT_TRUE(window->PollEvents([&](const SDL_Event& event) { forwarded += event.type == SDL_QUIT; }));
+        EXPECT_EQ(forwarded, 1);
+        EXPECT_TRUE(window->CloseRequested());
+    }
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
+    try {
+        engine::Window window;
+        ADD_FAILURE() << "the dummy driver has no OpenGL";
+    } catch (const engine::WindowError& error) {
+        EXPECT_NE(std::string(error.what()).find("OpenGL"), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
