@@ -41,6 +41,7 @@ int Run(const CommandLine& options) {
     }
 
     engine::Engine engine;
+    engine.Assets().SetRoot(SHOP_ASSETS_DIR);
     RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().LoadScene(FirstSceneName())) {
         return 1;
