@@ -32,6 +32,8 @@ struct Bounds {
 
     glm::vec3 center{0.f};
     glm::vec3 extents{0.f};
+
+    friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 }  // namespace engine

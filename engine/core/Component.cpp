@@ -47,12 +47,15 @@ void Component::RefreshState() {
             return;
         }
         awoken_ = true;
+        // Awake may destroy this component, or its whole object, at once; the life block
+        // outlives both, so it is what says whether `this` may still be touched.
+        const std::shared_ptr<ObjectLife> life = Life();
         try {
             Awake();
         } catch (const std::exception& error) {
             Log::Error("Awake of '" + Name() + "' failed: " + error.what());
         }
-        if (destroying_) {
+        if (!life->object || destroying_) {
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -56,13 +57,27 @@ void GameObject::RefreshActivity() {
         return;
     }
     activeInHierarchy_ = active;
+    // A callback below may destroy this object at once; then nothing of it may be touched.
+    const std::shared_ptr<ObjectLife> life = Life();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         components_[i]->RefreshState();
+        if (!life->object) {
+            return;
+        }
     }
-    // A callback above may have reparented or destroyed children; walk a copy.
-    const std::vector<Transform*> children = transform_.Children();
-    for (Transform* child : children) {
-        child->GetGameObject().RefreshActivity();
+    // A callback above may have reparented or destroyed children; walk live references.
+    std::vector<Ref<GameObject>> children;
+    children.reserve(transform_.Children().size());
+    for (Transform* child : transform_.Children()) {
+        children.emplace_back(&child->GetGameObject());
+    }
+    for (const Ref<GameObject>& child : children) {
+        if (GameObject* alive = child.Get()) {
+            alive->RefreshActivity();
+        }
+        if (!life->object) {
+            return;
+        }
     }
 }
 

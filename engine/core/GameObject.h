@@ -128,8 +128,10 @@ template <class T, class... Args>
 requires std::derived_from<T, Component> T* GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    const std::shared_ptr<ObjectLife> life = raw->Life();
     AttachComponent(std::move(component), detail::ExecutionOrderOf<T>(), detail::HooksOf<T>());
-    return raw;
+    // Its Awake may have destroyed it (or its object) already.
+    return life->object ? raw : nullptr;
 }
 
 template <class T>

@@ -25,6 +25,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Bounds.h"
+#include "engine/core/BoundsInt.h"
+#include "engine/core/Color.h"
+#include "engine/core/Color32.h"
+#include "engine/core/Decimal.h"
+#include "engine/core/Rect.h"
+#include "engine/core/RectInt.h"
 #include "engine/serial/JsonFwd.h"
 #include "engine/serial/JsonMember.h"
 #include "engine/serial/JsonReadError.h"
@@ -99,6 +106,17 @@ struct JsonCodec<T> {
         detail::Expect(in.is_number_integer(), in, "an integer");
         value = in.is_number_unsigned() ? detail::CheckedInteger<T>(in.get<std::uint64_t>())
                                         : detail::CheckedInteger<T>(in.get<std::int64_t>());
+    }
+};
+
+// A UTF-16 code unit, as its number.
+template <>
+struct JsonCodec<char16_t> {
+    static void Write(Json& out, char16_t value) { out = static_cast<std::uint16_t>(value); }
+    static void Read(const Json& in, char16_t& value) {
+        std::uint16_t unit = 0;
+        JsonCodec<std::uint16_t>::Read(in, unit);
+        value = static_cast<char16_t>(unit);
     }
 };
 
@@ -199,6 +217,84 @@ struct JsonCodec<glm::qua<T, Q>> {
         detail::ReadComponent(in, "y", rotation.y);
         detail::ReadComponent(in, "z", rotation.z);
         detail::ReadComponent(in, "w", rotation.w);
+    }
+};
+
+namespace detail {
+
+// A value type stored as an object of named components, every one of them required.
+template <class T, class Members>
+void WriteComponents(Json& out, const T& value, const Members& members) {
+    out = Json::object();
+    std::apply(
+        [&](const auto&... member) {
+            ((JsonCodec<std::remove_cvref_t<decltype(value.*member.pointer)>>::Write(
+                 out[std::string(member.name)], value.*member.pointer)),
+             ...);
+        },
+        members);
+}
+
+template <class T, class Members>
+void ReadComponents(const Json& in, T& value, const Members& members) {
+    Expect(in.is_object(), in, "an object");
+    T read = value;
+    std::apply(
+        [&](const auto&... member) { (ReadComponent(in, member.name.data(), read.*member.pointer), ...); },
+        members);
+    value = read;
+}
+
+}  // namespace detail
+
+namespace detail {
+
+template <class T, const auto& Components>
+struct ComponentsCodec {
+    static void Write(Json& out, const T& value) { WriteComponents(out, value, Components); }
+    static void Read(const Json& in, T& value) { ReadComponents(in, value, Components); }
+};
+
+inline constexpr auto kColorComponents = std::tuple{JsonMember{"r", &Color::r}, JsonMember{"g", &Color::g},
+                                                    JsonMember{"b", &Color::b}, JsonMember{"a", &Color::a}};
+inline constexpr auto kColor32Components =
+    std::tuple{JsonMember{"r", &Color32::r}, JsonMember{"g", &Color32::g}, JsonMember{"b", &Color32::b},
+               JsonMember{"a", &Color32::a}};
+inline constexpr auto kRectComponents =
+    std::tuple{JsonMember{"x", &Rect::x}, JsonMember{"y", &Rect::y}, JsonMember{"width", &Rect::width},
+               JsonMember{"height", &Rect::height}};
+inline constexpr auto kRectIntComponents =
+    std::tuple{JsonMember{"x", &RectInt::x}, JsonMember{"y", &RectInt::y},
+               JsonMember{"width", &RectInt::width}, JsonMember{"height", &RectInt::height}};
+inline constexpr auto kBoundsComponents =
+    std::tuple{JsonMember{"center", &Bounds::center}, JsonMember{"extents", &Bounds::extents}};
+inline constexpr auto kBoundsIntComponents =
+    std::tuple{JsonMember{"position", &BoundsInt::position}, JsonMember{"size", &BoundsInt::size}};
+
+}  // namespace detail
+
+template <>
+struct JsonCodec<Color> : detail::ComponentsCodec<Color, detail::kColorComponents> {};
+template <>
+struct JsonCodec<Color32> : detail::ComponentsCodec<Color32, detail::kColor32Components> {};
+template <>
+struct JsonCodec<Rect> : detail::ComponentsCodec<Rect, detail::kRectComponents> {};
+template <>
+struct JsonCodec<RectInt> : detail::ComponentsCodec<RectInt, detail::kRectIntComponents> {};
+template <>
+struct JsonCodec<Bounds> : detail::ComponentsCodec<Bounds, detail::kBoundsComponents> {};
+template <>
+struct JsonCodec<BoundsInt> : detail::ComponentsCodec<BoundsInt, detail::kBoundsIntComponents> {};
+
+// As text, so no digit is lost to a double: "12.50".
+template <>
+struct JsonCodec<Decimal> {
+    static void Write(Json& out, const Decimal& value) { out = value.ToString(); }
+    static void Read(const Json& in, Decimal& value) {
+        detail::Expect(in.is_string(), in, "a decimal number as text");
+        if (!Decimal::TryParse(in.get_ref<const std::string&>(), value)) {
+            throw JsonReadError({}, "'" + in.get<std::string>() + "' is not a decimal number");
+        }
     }
 };
 

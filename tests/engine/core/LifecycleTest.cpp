@@ -196,3 +196,31 @@ TEST_F(LifecycleTest, ThrowingUpdateIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "boom"));
     EXPECT_NE(std::find(journal.begin(), journal.end(), "fine.Update"), journal.end());
 }
+
+namespace {
+
+// Takes its whole object down from inside its own creation step.
+class SelfDestroyingOnAwake : public engine::Component {
+public:
+    void Awake() override { DestroyImmediate(&GetGameObject()); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, AwakeThatDestroysItsObjectAtOnceLeavesNothingDangling) {
+    auto* direct = engine::GameObject::Create("Direct");
+    const engine::Ref<engine::GameObject> directRef(direct);
+    EXPECT_EQ(direct->AddComponent<SelfDestroyingOnAwake>(), nullptr);
+    EXPECT_FALSE(directRef);
+
+    // The same from an activation: the object's other components are not touched afterwards.
+    auto* inactive = engine::GameObject::Create("Inactive");
+    const engine::Ref<engine::GameObject> inactiveRef(inactive);
+    inactive->SetActive(false);
+    inactive->AddComponent<SelfDestroyingOnAwake>();
+    inactive->AddComponent<Normal>("after");
+    inactive->SetActive(true);
+    EXPECT_FALSE(inactiveRef);
+    EXPECT_TRUE(journal.empty());
+    Step();
+}
