@@ -15,6 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/content/GameScenes.h"
+#include "game/framework/RegisterFrameworkServiceTypes.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
 
@@ -45,6 +46,7 @@ int Run(const CommandLine& options) {
     engine::Engine engine;
     engine.Assets().SetRoot(SHOP_ASSETS_DIR);
     engine.Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
+    framework::RegisterFrameworkServiceTypes();
     Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
     RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().LoadScene(FirstSceneName())) {
