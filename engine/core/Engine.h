@@ -6,6 +6,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/PoolManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/VirtualCameraRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/FrameLoop.h"
@@ -46,6 +47,8 @@ public:
     NavMesh& Navigation() { return navigation_; }
     // Stepped once per fixed step; outlives the scenes.
     PhysicsWorld& Physics() { return *physics_; }
+    // The enabled virtual cameras; outlives the scenes.
+    VirtualCameraRegistry& VirtualCameras() { return virtualCameras_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     NavMesh navigation_;
     std::unique_ptr<PhysicsWorld> physics_;
+    VirtualCameraRegistry virtualCameras_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
