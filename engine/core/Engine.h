@@ -6,6 +6,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/PoolManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/VirtualCameraRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/FrameLoop.h"
@@ -50,6 +51,8 @@ public:
     PhysicsWorld& Physics() { return *physics_; }
     UiSystem& Ui() { return *ui_; }
     RenderWorld& Rendering() { return rendering_; }
+    // The enabled virtual cameras; outlives the scenes.
+    VirtualCameraRegistry& VirtualCameras() { return virtualCameras_; }
 
     // Runs one frame that took `realDeltaSeconds` of real time.
     void Step(double realDeltaSeconds) { loop_.RunFrame(realDeltaSeconds); }
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<UiSystem> ui_;
     RenderWorld rendering_;
+    VirtualCameraRegistry virtualCameras_;
     std::unique_ptr<SceneManager> scenes_;
     std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;

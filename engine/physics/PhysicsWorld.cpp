@@ -8,7 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletUtil.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/KinematicCharacterMotor.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -87,17 +89,27 @@ struct PhysicsWorld::Bullet {
 struct PhysicsWorld::QueryFilter {
     std::uint32_t layerMask;
     bool hitTriggers;
+    const Collider* ignore = nullptr;  // with its object or body
+    const ColliderFilter* vet = nullptr;
 
-    bool Accepts(const Collider& collider) const {
-        return (layerMask & LayerMask::Bit(collider.Layer())) != 0 && (hitTriggers || !collider.IsTrigger());
+    bool Accepts(Collider& collider) const {
+        return (layerMask & LayerMask::Bit(collider.Layer())) != 0 &&
+               (hitTriggers || !collider.IsTrigger()) && (!vet || (*vet)(collider));
     }
     // Standalone colliders are judged before their narrowphase; bodies per part, on a hit.
     bool MayHit(const btBroadphaseProxy& proxy) const {
         const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
         if (object->getUserIndex() == kColliderObject) {
-            return Accepts(*static_cast<const Collider*>(object->getUserPointer()));
+            auto* collider = static_cast<Collider*>(object->getUserPointer());
+            if (ignore && (collider == ignore || (ignore->body_ && collider->body_ == ignore->body_))) {
+                return false;
+            }
+            return Accepts(*collider);
         }
-        return object->getUserIndex() == kBodyObject;
+        if (object->getUserIndex() == kBodyObject) {
+            return !ignore || !ignore->body_ || object != ignore->body_->body_.get();
+        }
+        return false;
     }
 };
 
@@ -120,6 +132,9 @@ PhysicsWorld::~PhysicsWorld() {
         bullet_->world.removeRigidBody(body->body_.get());
         body->world_ = nullptr;
         body->colliders_.clear();
+    }
+    for (KinematicCharacterMotor* motor : motors_) {
+        motor->world_ = nullptr;
     }
 }
 
@@ -162,6 +177,7 @@ void PhysicsWorld::Step(float deltaSeconds) {
         return;
     }
     SyncTransforms();
+    MoveCharacters(deltaSeconds);
     // A variable step of exactly the fixed delta: the frame loop already did the accumulating.
     bullet_->world.stepSimulation(deltaSeconds, 0, deltaSeconds);
     ++stepCount_;
@@ -642,6 +658,62 @@ void PhysicsWorld::RefreshBodyMode(Rigidbody& body) {
     bullet_->world.updateSingleAabb(&rigid);
 }
 
+// --- character motors ---
+
+void PhysicsWorld::AddMotor(KinematicCharacterMotor& motor) {
+    motor.world_ = this;
+    motors_.push_back(&motor);
+}
+
+void PhysicsWorld::RemoveMotor(KinematicCharacterMotor& motor) {
+    motor.world_ = nullptr;
+    const auto it = std::find(motors_.begin(), motors_.end(), &motor);
+    if (it == motors_.end()) {
+        return;
+    }
+    if (movingCharacters_) {
+        *it = nullptr;  // the loop in MoveCharacters compacts the list
+    } else {
+        motors_.erase(it);
+    }
+}
+
+void PhysicsWorld::MoveCharacters(float deltaSeconds) {
+    if (motors_.empty()) {
+        return;
+    }
+    movingCharacters_ = true;
+    // Motors enabled by controller code during this pass wait for the next step.
+    const std::size_t count = motors_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (KinematicCharacterMotor* motor = motors_[i]) {
+            motor->Simulate(deltaSeconds);
+            if (motors_[i] == motor) {
+                SyncMotor(*motor);
+            }
+        }
+    }
+    movingCharacters_ = false;
+    std::erase(motors_, nullptr);
+}
+
+void PhysicsWorld::SyncMotor(KinematicCharacterMotor& motor) {
+    Collider* capsule = motor.Capsule();
+    if (!capsule || capsule->world_ != this) {
+        return;
+    }
+    if (Rigidbody* body = capsule->body_) {
+        SyncBody(*body);
+        if (motor.teleported_) {
+            // No velocity out of a teleport: it would fling whatever stands at the destination.
+            body->body_->setInterpolationWorldTransform(body->body_->getWorldTransform());
+        }
+    } else {
+        SyncCollider(*capsule);
+    }
+    motor.teleported_ = false;
+}
+
 // --- queries ---
 
 float PhysicsWorld::ClampDistance(float maxDistance) {
@@ -779,9 +851,8 @@ void PhysicsWorld::Sweep(const Ray& ray, float radius, float maxDistance, const 
     }
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + ray.direction * length);
-    HitCollector collector{filter, closestOnly, length, out};
-
     if (radius <= 0.f) {
+        HitCollector collector{filter, closestOnly, length, out};
         struct RayCallback : btCollisionWorld::RayResultCallback {
             RayCallback(HitCollector& c, const btVector3& a, const btVector3& b)
                 : collector(c), from(a), to(b) {}
@@ -811,6 +882,14 @@ void PhysicsWorld::Sweep(const Ray& ray, float radius, float maxDistance, const 
         return;
     }
 
+    const btSphereShape sphere(radius);
+    ConvexSweep(sphere, btTransform(btQuaternion::getIdentity(), from), to, length, filter, closestOnly, out);
+}
+
+void PhysicsWorld::ConvexSweep(const btConvexShape& shape, const btTransform& from, const btVector3& to,
+                               float length, const QueryFilter& filter, bool closestOnly,
+                               std::vector<RaycastHit>& out) {
+    HitCollector collector{filter, closestOnly, length, out};
     struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         explicit SweepCallback(HitCollector& c) : collector(c) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -826,9 +905,85 @@ void PhysicsWorld::Sweep(const Ray& ray, float radius, float maxDistance, const 
         }
         HitCollector& collector;
     } callback(collector);
-    btSphereShape sphere(radius);
-    bullet_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                   btTransform(btQuaternion::getIdentity(), to), callback);
+    bullet_->world.convexSweepTest(&shape, from, btTransform(from.getBasis(), to), callback);
+}
+
+namespace {
+
+// A capsule shape along local Y; a short one is a sphere.
+btCapsuleShape MakeCapsule(float radius, float height) {
+    const float r = std::max(radius, 0.001f);
+    return btCapsuleShape(r, std::max(height - 2.f * r, 0.f));
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::CapsuleSweep(const glm::vec3& center, const glm::quat& rotation,
+                                                     float radius, float height, const glm::vec3& direction,
+                                                     float maxDistance, std::uint32_t layerMask,
+                                                     const Collider* ignore, const ColliderFilter* filter) {
+    if (autoSyncTransforms_) {
+        SyncTransforms();
+    }
+    const float length = ClampDistance(maxDistance);
+    if (length <= 0.f || glm::dot(direction, direction) <= 0.f) {
+        return std::nullopt;
+    }
+    const btCapsuleShape capsule = MakeCapsule(radius, height);
+    const btTransform from = ToBt(center, rotation);
+    scratchHits_.clear();
+    ConvexSweep(capsule, from, ToBt(center + glm::normalize(direction) * length), length,
+                QueryFilter{layerMask, false, ignore, filter}, true, scratchHits_);
+    if (scratchHits_.empty()) {
+        return std::nullopt;
+    }
+    return scratchHits_.front();
+}
+
+void PhysicsWorld::CapsulePenetrations(const glm::vec3& center, const glm::quat& rotation, float radius,
+                                       float height, std::uint32_t layerMask, const Collider* ignore,
+                                       const ColliderFilter* filter, std::vector<Penetration>& out) {
+    out.clear();
+    if (autoSyncTransforms_) {
+        SyncTransforms();
+    }
+    btCapsuleShape capsule = MakeCapsule(radius, height);
+    btCollisionObject probe;
+    probe.setCollisionShape(&capsule);
+    probe.setWorldTransform(ToBt(center, rotation));
+    const QueryFilter query{layerMask, false, ignore, filter};
+    struct ContactCallback : btCollisionWorld::ContactResultCallback {
+        ContactCallback(const QueryFilter& f, const btCollisionObject& p, std::vector<Penetration>& o)
+            : filter(f), probe(p), out(o) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayHit(*proxy); }
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                                 const btCollisionObjectWrapper* second, int, int) override {
+            const float depth = -point.getDistance();
+            if (depth <= 0.f) {
+                return 0.f;
+            }
+            // The normal points from the second object to the first.
+            const bool probeFirst = first->getCollisionObject() == &probe;
+            const btCollisionObjectWrapper* other = probeFirst ? second : first;
+            auto* collider = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
+            if (!collider || !filter.Accepts(*collider)) {
+                return 0.f;
+            }
+            const glm::vec3 normal = ToGlm(probeFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB);
+            const auto it = std::find_if(out.begin(), out.end(),
+                                         [&](const Penetration& p) { return p.collider == collider; });
+            if (it == out.end()) {
+                out.push_back({collider, normal, depth});
+            } else if (depth > it->depth) {
+                *it = {collider, normal, depth};
+            }
+            return 0.f;
+        }
+        const QueryFilter& filter;
+        const btCollisionObject& probe;
+        std::vector<Penetration>& out;
+    } callback(query, probe, out);
+    bullet_->world.contactTest(&probe, callback);
 }
 
 void PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,20 +21,25 @@
 class btBroadphaseProxy;
 class btCollisionObject;
 class btCollisionShape;
+class btConvexShape;
 class btTransform;
+class btVector3;
 
 namespace engine {
 
 class Collider;
+class KinematicCharacterMotor;
 class Rigidbody;
 
 // The engine's Bullet world (single precision). The Engine owns one, outliving the scenes, and
 // steps it once per fixed step (FramePhase::PhysicsStep):
 //   1. poses in: MovePosition targets, moved kinematic and teleported dynamic bodies, moved static
 //      colliders and triggers, changed scales and layers;
-//   2. one simulation step of the fixed delta;
-//   3. poses out: awake dynamic bodies write their Transforms;
-//   4. contacts: trigger exits and enters, then collision enters.
+//   2. character motors, in the order they were enabled: each moves by sweeps against the world
+//      as it stands (earlier motors at their new poses) and hands its new pose in at once;
+//   3. one simulation step of the fixed delta;
+//   4. poses out: awake dynamic bodies write their Transforms;
+//   5. contacts: trigger exits and enters, then collision enters.
 // Colliders and bodies join in OnEnable and leave in OnDisable. Queries see the poses of the last
 // step or SyncTransforms, unless SetAutoSyncTransforms(true) makes each query sync first.
 // A layer pair can be told not to collide; a body's solid colliders collide as the body's layer,
@@ -85,10 +91,37 @@ public:
     void OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
                     std::uint32_t layerMask, QueryTriggerInteraction triggers, std::vector<Collider*>& out);
 
+    // Character queries. A capsule lies along its rotation's local Y, `height` long caps included.
+    // Colliders of `ignore`'s own object or body are left out, and so is any collider the optional
+    // filter refuses. Triggers never count.
+    using ColliderFilter = std::function<bool(Collider&)>;
+    // The nearest hit of the capsule swept from `center` along `direction` (normalised); the
+    // distance is how far the capsule travelled. A collider it starts touching or inside is hit at
+    // distance 0 when the sweep goes into it, and not at all when it goes away or along.
+    std::optional<RaycastHit> CapsuleSweep(const glm::vec3& center, const glm::quat& rotation, float radius,
+                                           float height, const glm::vec3& direction, float maxDistance,
+                                           std::uint32_t layerMask, const Collider* ignore,
+                                           const ColliderFilter* filter);
+    // One way out of an overlap: moving `depth` along `normal` separates the capsule from that
+    // contact.
+    struct Penetration {
+        Collider* collider = nullptr;
+        glm::vec3 normal{0.f};
+        float depth = 0.f;
+    };
+    // The capsule's overlaps with solid colliders, the deepest contact of each collider.
+    void CapsulePenetrations(const glm::vec3& center, const glm::quat& rotation, float radius, float height,
+                             std::uint32_t layerMask, const Collider* ignore, const ColliderFilter* filter,
+                             std::vector<Penetration>& out);
+    // The layers an object on `layer` collides with (IgnoreLayerCollision).
+    std::uint32_t LayerCollisionMask(int layer) const { return static_cast<std::uint32_t>(MaskFor(layer)); }
+    std::size_t MotorCount() const { return motors_.size(); }
+
 private:
     friend class Collider;
     friend class Rigidbody;
     friend class ContactTracker;
+    friend class KinematicCharacterMotor;
     struct Bullet;
     struct QueryFilter;
     struct HitCollector;
@@ -102,6 +135,8 @@ private:
     void RemoveBody(Rigidbody& body);
     void RefreshBodyMode(Rigidbody& body);
     void ApplyBodyMode(Rigidbody& body);
+    void AddMotor(KinematicCharacterMotor& motor);
+    void RemoveMotor(KinematicCharacterMotor& motor);
 
     void BuildParts(Collider& collider);
     void Insert(Collider& collider);
@@ -124,6 +159,11 @@ private:
     void RefreshAllFilters();
     void Sweep(const Ray& ray, float radius, float maxDistance, const QueryFilter& filter, bool closestOnly,
                std::vector<RaycastHit>& out);
+    void ConvexSweep(const btConvexShape& shape, const btTransform& from, const btVector3& to, float length,
+                     const QueryFilter& filter, bool closestOnly, std::vector<RaycastHit>& out);
+    // Step phase 2, and handing one motor's new pose to the simulation.
+    void MoveCharacters(float deltaSeconds);
+    void SyncMotor(KinematicCharacterMotor& motor);
     void Overlap(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter,
                  std::vector<Collider*>& out);
     QueryFilter MakeFilter(std::uint32_t layerMask, QueryTriggerInteraction triggers) const;
@@ -137,6 +177,8 @@ private:
     std::vector<Collider*> colliders_;  // registered (enabled) colliders
     std::vector<Rigidbody*> bodies_;    // registered (enabled) bodies
     std::vector<Collider*> awake_;      // standalones woken for the coming step
+    // Enabled motors; a slot turns null when one leaves while the motors move.
+    std::vector<KinematicCharacterMotor*> motors_;
     std::vector<RaycastHit> scratchHits_;
     ContactTracker contacts_;
     std::array<std::uint32_t, LayerMask::kLayerCount> layerCollisionMasks_;
@@ -145,6 +187,7 @@ private:
     bool queriesHitTriggers_ = true;
     bool autoSyncTransforms_ = false;
     bool filtersDirty_ = false;
+    bool movingCharacters_ = false;
 };
 
 }  // namespace engine
