@@ -42,6 +42,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (result.dataDirectory.empty()) {
                 throw std::invalid_argument("--data-dir needs a folder");
             }
+        } else if (argument == "--screenshot") {
+            result.screenshot = value();
+            if (result.screenshot.empty()) {
+                throw std::invalid_argument("--screenshot needs a file name");
+            }
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -50,9 +55,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 }
 
 std::string CommandLine::Usage() {
-    return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--help]\n"
+    return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--screenshot FILE.png] "
+           "[--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
-           "  --data-dir DIR  keep the saved game in DIR (default: $XDG_DATA_HOME/shop)\n";
+           "  --data-dir DIR  keep the saved game in DIR (default: $XDG_DATA_HOME/shop)\n"
+           "  --screenshot F  write the last frame as a PNG (headless runs render offscreen)\n";
 }

@@ -1,11 +1,16 @@
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "Presentation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,6 +19,7 @@
 #include "engine/prefs/DefaultDataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/Window.h"
 #include "game/content/GameScenes.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
 #include "game/framework/services/Service.h"
@@ -39,8 +45,9 @@ int Run(const CommandLine& options) {
     std::filesystem::create_directories(dataDirectory);
     engine::PlayerPrefs::SetStore(engine::SqlitePreferenceStore::Open(dataDirectory + "/prefs.sqlite"));
 
-    if (!options.headless) {
-        engine::Log::Info("shop: no game window yet; running headless");
+    // A screenshot of a headless run is rendered offscreen, with no display needed.
+    if (options.headless && !options.screenshot.empty()) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
 
     engine::Engine engine;
@@ -48,6 +55,33 @@ int Run(const CommandLine& options) {
     engine.Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
     framework::RegisterFrameworkServiceTypes();
     Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
+
+    // SDL would fall back to an invisible offscreen window; with no display we say so and run
+    // headless instead.
+    auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const bool display = isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+    if (!options.headless && !display) {
+        engine::Log::Info("shop: no display found; running headless");
+    }
+    std::unique_ptr<Presentation> presentation;
+    if ((!options.headless && display) || !options.screenshot.empty()) {
+        try {
+            presentation = std::make_unique<Presentation>(engine, engine::WindowSettings{});
+        } catch (const engine::WindowError& error) {
+            if (!options.screenshot.empty()) {
+                throw std::runtime_error(std::string("no frame to take a screenshot of: ") + error.what());
+            }
+            engine::Log::Info(std::string("shop: no display (") + error.what() + "); running headless");
+        }
+    }
+    const bool realTime = presentation && !options.headless;
+    if (realTime) {
+        engine.Audio().OpenDevice();
+    }
+
     RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().LoadScene(FirstSceneName())) {
         return 1;
@@ -55,10 +89,26 @@ int Run(const CommandLine& options) {
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    // Headless frames are simulated at 60 Hz, back to back, so a run of N frames is repeatable.
+    // Headless frames are simulated at 60 Hz, back to back, so a run of N frames is repeatable; a
+    // window runs on the real clock.
+    auto last = std::chrono::steady_clock::now();
     while (!stopRequested && !engine.QuitRequested() &&
            (!options.frames || engine::Time::FrameCount() < *options.frames)) {
-        engine.Step(kHeadlessFrameSeconds);
+        if (presentation && !presentation->PumpEvents()) {
+            break;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        engine.Step(realTime ? elapsed : kHeadlessFrameSeconds);
+        if (presentation) {
+            const bool lastFrame = options.frames && engine::Time::FrameCount() >= *options.frames;
+            presentation->Present(lastFrame ? std::filesystem::path(options.screenshot)
+                                            : std::filesystem::path());
+        }
+    }
+    if (presentation && !options.screenshot.empty() && !options.frames) {
+        engine::Log::Warning("shop: --screenshot is written on the last of --frames N; none was given");
     }
     engine.Quit();
 

@@ -363,6 +363,12 @@ GlRenderer::~GlRenderer() {
     state_.reset();
 }
 
+unsigned int GlRenderer::TextureId(RenderWorld& world, std::string_view key) {
+    State& s = *state_;
+    s.BindTexture(world.Textures(), key);
+    return s.boundTexture;
+}
+
 void GlRenderer::RenderFrame(RenderWorld& world) {
     State& s = *state_;
     stats_ = {};

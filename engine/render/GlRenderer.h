@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/render/Renderer.h"
 
@@ -35,6 +36,10 @@ public:
     // Reads the back buffer: call after RenderFrame and before the window's SwapBuffers.
     RgbaImage ReadPixels() override;
     bool IsHeadless() const override { return false; }
+
+    // The GL texture of a registry key, uploaded when first asked or after the image changed; for
+    // overlays that draw textures themselves (the UI).
+    unsigned int TextureId(RenderWorld& world, std::string_view key);
 
     const RenderStats& LastFrameStats() const { return stats_; }
     // Blocks until the GPU has finished everything submitted (for timing).

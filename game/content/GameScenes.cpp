@@ -1,17 +1,17 @@
 #include "game/content/GameScenes.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/content/DemoScene.h"
 
 namespace {
-constexpr const char* kBootScene = "BootScene";
+constexpr const char* kDemoScene = "DemoScene";
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    // Holds the run until the game's own scenes are registered here.
-    scenes.RegisterScene(kBootScene, [](engine::Scene&) { engine::GameObject::Create("Boot"); });
+    // Shown until the game's own scenes are registered here.
+    scenes.RegisterScene(kDemoScene, BuildDemoScene);
 }
 
 std::string FirstSceneName() {
-    return kBootScene;
+    return kDemoScene;
 }
