@@ -1,5 +1,7 @@
 # The two commands of the README: `make run` plays, `make test` checks.
-.PHONY: deps run headless test asan bench format format-check clean
+# The binary's own build decides whether anything changed.
+.PHONY: FORCE deps run test asan bench format format-check clean
+FORCE:
 
 WERROR ?= OFF
 FRAMES ?= 600
@@ -8,12 +10,13 @@ CONFIGURE = cmake --preset $(1) -DSHOP_WERROR=$(WERROR) > /dev/null
 deps:
 	@bash scripts/install-deps
 
-build/release/apps/shop/shop: deps
+build/release/apps/shop/shop: deps FORCE
 	@$(call CONFIGURE,release)
 	@cmake --build --preset release --target shop
 
+# A window when there is a display (until it is closed); otherwise a short headless session.
 run: build/release/apps/shop/shop
-	./build/release/apps/shop/shop --headless --frames $(FRAMES)
+	./build/release/apps/shop/shop $(if $(DISPLAY)$(WAYLAND_DISPLAY),,--frames $(FRAMES))
 
 test: deps
 	@$(call CONFIGURE,debug)
