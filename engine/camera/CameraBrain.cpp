@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MathUtil.h"
@@ -9,6 +10,16 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+void CameraBrain::Awake() {
+    if (auto* camera = GetComponent<Camera>(); camera && !sink_) {
+        sink_ = [lens = Ref<Camera>(camera)](float degrees) {
+            if (lens) {
+                lens->SetFieldOfView(degrees);
+            }
+        };
+    }
+}
 
 void CameraBrain::LateUpdate() {
     UpdateCamera(Time::DeltaTime());

@@ -16,7 +16,8 @@ class VirtualCamera;
 // game's and the virtual cameras' own, it copies that camera's world pose to its own Transform
 // and its field of view to FieldOfView() and, when set, the sink (each frame a camera is shown).
 // With no camera enabled it keeps what it showed last. A blend time eases each change of camera
-// from the view shown to the new camera's (moving) view; 0 cuts.
+// from the view shown to the new camera's (moving) view; 0 cuts. On an object with a Camera and no
+// sink of its own, the field of view goes to that Camera.
 class CameraBrain final : public Component {
 public:
     static constexpr int kExecutionOrder = 31000;
@@ -34,6 +35,7 @@ public:
     // Picks and copies now; LateUpdate calls it with the frame's delta time.
     void UpdateCamera(float deltaSeconds);
 
+    void Awake() override;
     void LateUpdate() override;
 
 private:

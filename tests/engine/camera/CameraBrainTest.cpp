@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -196,3 +197,13 @@ TEST_F(CameraBrainTest, BlendEasesToTheNewCameraOverTheBlendTime) {
 }
 
 }  // namespace
+
+TEST_F(CameraBrainTest, BrainOnTheMainCameraSetsItsLens) {
+    auto* main = engine::GameObject::Create("Main Camera");
+    auto* camera = main->AddComponent<engine::Camera>();
+    main->AddComponent<CameraBrain>();
+    MakeCamera("Shot", 1, glm::vec3(0.f, 3.f, 0.f), 42.f);
+    Step();
+    EXPECT_EQ(camera->FieldOfView(), 42.f);
+    EXPECT_EQ(main->GetTransform().Position(), glm::vec3(0.f, 3.f, 0.f));
+}
