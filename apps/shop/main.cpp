@@ -21,7 +21,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Window.h"
 #include "game/content/GameScenes.h"
-#include "game/framework/RegisterFrameworkServiceTypes.h"
+#include "game/content/GameServiceTypes.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
 
@@ -53,7 +53,7 @@ int Run(const CommandLine& options) {
     engine::Engine engine;
     engine.Assets().SetRoot(SHOP_ASSETS_DIR);
     engine.Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
-    framework::RegisterFrameworkServiceTypes();
+    RegisterGameServiceTypes();
     Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
 
     // SDL would fall back to an invisible offscreen window; with no display we say so and run

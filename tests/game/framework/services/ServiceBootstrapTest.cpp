@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameTestWorld.h"
-#include "game/framework/RegisterFrameworkServiceTypes.h"
+#include "game/content/GameServiceTypes.h"
 #include "game/framework/serialization/Element.h"
 #include "game/framework/services/Container.h"
 #include "game/framework/services/GlobalServices.h"
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceBootstrapTest, ShippedCatalogueBoots) {
-    framework::RegisterFrameworkServiceTypes();
+    RegisterGameServiceTypes();
     GetEngine().Assets().SetRoot(SHOP_ASSETS_DIR);
     EXPECT_NO_THROW(Service::OnAfterAssembliesLoaded());
     EXPECT_NE(Root(), nullptr);

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/GameTestWorld.h"
-#include "game/framework/RegisterFrameworkServiceTypes.h"
+#include "game/content/GameServiceTypes.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/sound/ISound.h"
 #include "game/framework/sound/Music.h"
@@ -25,7 +25,7 @@ protected:
     static constexpr double kTick = 0.02;
 
     SoundServicesWorld() {
-        framework::RegisterFrameworkServiceTypes();
+        RegisterGameServiceTypes();
         GetEngine().Assets().SetRoot(SHOP_ASSETS_DIR);
         GetEngine().Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
         engine::Time::SetFixedDeltaTime(0.02f);
