@@ -2,8 +2,10 @@
 
 #include "game/data/DataServices.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
+#include "game/utility/RegisterUtilityServiceTypes.h"
 
 void RegisterGameServiceTypes() {
     framework::RegisterFrameworkServiceTypes();
     RegisterDataServices();
+    RegisterUtilityServiceTypes();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+
+// What the time-of-day music needs of the store's game clock, the scene singleton that is the only
+// source of game time: the store simulation's GameClock implements it.
+class IGameClock {
+public:
+    using TimeChangedListener = std::function<void(const engine::DateTime& gameTime)>;
+
+    virtual ~IGameClock() = default;
+
+    virtual engine::DateTime GameTime() const = 0;
+    // Called on every clock tick with the new game time.
+    virtual void AddTimeChangedListener(TimeChangedListener listener) = 0;
+
+    // The clock of the loaded scenes; nullptr when there is none.
+    static IGameClock* Find() { return engine::GameObject::FindObjectOfType<IGameClock>(); }
+};

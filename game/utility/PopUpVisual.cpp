@@ -1,0 +1,8 @@
+#include "game/utility/PopUpVisual.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
+
+void PopUpVisual::OnDisable() {
+    engine::Engine::Current().Tweens().Complete(&GetTransform());
+}
