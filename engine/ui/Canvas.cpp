@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,6 +24,10 @@ const Canvas* EnabledCanvasAbove(const Canvas& canvas) {
 
 RenderMode Canvas::GetRenderMode() const {
     return IsRootCanvas() ? renderMode_ : RootCanvas().renderMode_;
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -4,9 +4,12 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine {
+
+class Camera;
 
 enum class RenderMode {
     ScreenSpaceOverlay,  // drawn over everything
@@ -27,6 +30,9 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    // The camera a ScreenSpaceCamera canvas is drawn by; none while unset or once it is destroyed.
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera);
     // Among camera canvases of one sorting order the nearer one is on top.
     float PlaneDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
@@ -57,6 +63,7 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
     float planeDistance_ = 100.f;
+    Ref<Camera> worldCamera_;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.f;
     std::uint64_t sequence_ = 0;

@@ -48,6 +48,14 @@ void Screen::SetSafeArea(const UiRect& area) {
     UiSystem::Current().OnScreenChanged();
 }
 
+DeviceType Screen::GetDeviceType() {
+    return State().deviceType;
+}
+
+void Screen::SetDeviceType(DeviceType type) {
+    State().deviceType = type;
+}
+
 ScreenOrientation Screen::Orientation() {
     return State().width >= State().height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }

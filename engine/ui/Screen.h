@@ -8,12 +8,17 @@ namespace engine {
 
 enum class ScreenOrientation { Portrait, LandscapeLeft };
 
+// What kind of machine the game runs on. A desktop build is a Desktop; tests set Handheld to stand
+// in for a phone.
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+
 // What the running engine knows about its display.
 struct ScreenState {
     int width = 1920;
     int height = 1080;
     float dpi = 96.f;
     UiRect safeArea{0.f, 0.f, 1920.f, 1080.f};
+    DeviceType deviceType = DeviceType::Desktop;
 };
 
 // The display the UI lays out on, in pixels of UI screen space (origin lower-left, y up). The window
@@ -30,6 +35,8 @@ public:
     static void SetDpi(float dpi);
     static UiRect SafeArea();
     static void SetSafeArea(const UiRect& area);
+    static DeviceType GetDeviceType();
+    static void SetDeviceType(DeviceType type);
     // Landscape whenever the screen is at least as wide as it is tall.
     static ScreenOrientation Orientation();
     // A window point (origin upper-left, y down) in UI screen space.
