@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameTestWorld.h"
+#include "game/data/RegisterGameDataTypes.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
 #include "game/framework/serialization/Element.h"
 #include "game/framework/services/Container.h"
@@ -201,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ServiceBootstrapTest, ShippedCatalogueBoots) {
     framework::RegisterFrameworkServiceTypes();
     GetEngine().Assets().SetRoot(SHOP_ASSETS_DIR);
+    RegisterGameDataTypes(GetEngine().Assets());
     EXPECT_NO_THROW(Service::OnAfterAssembliesLoaded());
     EXPECT_NE(Root(), nullptr);
 }

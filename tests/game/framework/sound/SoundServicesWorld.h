@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/GameTestWorld.h"
+#include "game/data/RegisterGameDataTypes.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/sound/ISound.h"
@@ -27,6 +28,7 @@ protected:
     SoundServicesWorld() {
         framework::RegisterFrameworkServiceTypes();
         GetEngine().Assets().SetRoot(SHOP_ASSETS_DIR);
+        RegisterGameDataTypes(GetEngine().Assets());
         GetEngine().Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
         engine::Time::SetFixedDeltaTime(0.02f);
     }
