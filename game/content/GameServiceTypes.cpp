@@ -1,11 +1,14 @@
 #include "game/content/GameServiceTypes.h"
 
+#include "engine/core/Engine.h"
 #include "game/data/DataServices.h"
+#include "game/data/RegisterGameDataTypes.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
 #include "game/utility/RegisterUtilityServiceTypes.h"
 
 void RegisterGameServiceTypes() {
     framework::RegisterFrameworkServiceTypes();
     RegisterDataServices();
+    RegisterGameDataTypes(engine::Engine::Current().Assets());
     RegisterUtilityServiceTypes();
 }

@@ -199,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceBootstrapTest, ShippedCatalogueBoots) {
-    RegisterGameServiceTypes();
     GetEngine().Assets().SetRoot(SHOP_ASSETS_DIR);
+    RegisterGameServiceTypes();
     EXPECT_NO_THROW(Service::OnAfterAssembliesLoaded());
     EXPECT_NE(Root(), nullptr);
 }

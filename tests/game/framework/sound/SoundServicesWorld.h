@@ -25,8 +25,8 @@ protected:
     static constexpr double kTick = 0.02;
 
     SoundServicesWorld() {
-        RegisterGameServiceTypes();
         GetEngine().Assets().SetRoot(SHOP_ASSETS_DIR);
+        RegisterGameServiceTypes();
         GetEngine().Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
         engine::Time::SetFixedDeltaTime(0.02f);
     }

@@ -1,0 +1,9 @@
+#include "game/data/currency/Adapter_Diamond_Text.h"
+
+#include "engine/core/NumberFormat.h"
+
+void Adapter_Diamond_Text::Bind(engine::Text* text, const Diamond& amount) {
+    if (text) {
+        text->SetText(engine::NumberFormat::Format(amount.value, "N0"));
+    }
+}

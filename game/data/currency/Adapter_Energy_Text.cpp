@@ -1,0 +1,9 @@
+#include "game/data/currency/Adapter_Energy_Text.h"
+
+#include "engine/core/NumberFormat.h"
+
+void Adapter_Energy_Text::Bind(engine::Text* text, const Energy& amount) {
+    if (text) {
+        text->SetText(engine::NumberFormat::Format(amount.value, "N0"));
+    }
+}

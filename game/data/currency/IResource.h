@@ -1,0 +1,4 @@
+#pragma once
+
+// Marks the game's currencies (Cash, Diamond, Energy).
+class IResource {};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/data/tables/DecorInWallData.h"
+#include "game/data/tables/DecorTable.h"
+
+// The inner wall decorations.
+class DecorInWall : public DecorTable<DecorInWallData> {
+public:
+    using DecorTable::DecorTable;
+};
