@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/currency/DateTimeBinary.h"
+#include "engine/core/DateTime.h"
 #include "game/data/currency/IResource.h"
 #include "game/data/currency/WholeAmount.h"
 
@@ -28,8 +28,8 @@ public:
     static void UpdateManual(Energy changeAmount);
 
     // The start of the current refill period; now (not stored) while none is stored.
-    static DateTimeBinary::LocalTime EstimatedTimeStamp();
-    static void SetEstimatedTimeStamp(DateTimeBinary::LocalTime time);
+    static engine::DateTime EstimatedTimeStamp();
+    static void SetEstimatedTimeStamp(engine::DateTime time);
 };
 
 inline const Energy Energy::Default{40};

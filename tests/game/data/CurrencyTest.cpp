@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/GameTestWorld.h"
 #include "game/data/RegisterGameDataTypes.h"
 #include "game/data/currency/Cash.h"
-#include "game/data/currency/DateTimeBinary.h"
 #include "game/data/currency/Diamond.h"
 #include "game/data/currency/Energy.h"
 #include "game/data/currency/IValueChangeable.h"
@@ -65,11 +65,13 @@ protected:
     // Energy stored as if it had been left at `amount` with its refill period started `ago`.
     void StoreEnergy(int amount, std::chrono::seconds ago) {
         PlayerPrefs::SetInt(Energy::kKey, amount);
-        Energy::SetEstimatedTimeStamp(DateTimeBinary::Now() - ago);
+        Energy::SetEstimatedTimeStamp(engine::DateTime::Now() -
+                                      engine::TimeSpan::FromSeconds(static_cast<double>(ago.count())));
     }
     // How far into its refill period the stored time stamp is.
     static seconds SincePeriodStart() {
-        return std::chrono::duration_cast<seconds>(DateTimeBinary::Now() - Energy::EstimatedTimeStamp());
+        return seconds(static_cast<std::int64_t>(
+            std::llround((engine::DateTime::Now() - Energy::EstimatedTimeStamp()).TotalSeconds())));
     }
 };
 
@@ -164,16 +166,15 @@ TEST_F(CurrencyTest, EnergyWaitsWhenTheClockIsSetBackBeforeThePeriodStart) {
 
 TEST_F(CurrencyTest, TheRefillStartIsStoredAsUtcTicksOfKindLocal) {
     Clock().SetOffset(std::chrono::hours(3));
-    Energy::SetEstimatedTimeStamp(DateTimeBinary::Now());
+    Energy::SetEstimatedTimeStamp(engine::DateTime::Now());
     // 2026-01-01 00:00 UTC (the test clock) in 100-ns ticks since 0001-01-01, with kind 2 in bits 62-63.
     const std::uint64_t ticks = 639'028'224'000'000'000ULL;
     EXPECT_EQ(static_cast<std::uint64_t>(PlayerPrefs::GetLong(Energy::kTimeStampKey)), ticks | (2ULL << 62));
-    EXPECT_EQ(Energy::EstimatedTimeStamp(), DateTimeBinary::Now());
+    EXPECT_EQ(Energy::EstimatedTimeStamp(), engine::DateTime::Now());
 
     // A moment stored under another offset reads back at the same instant.
     Clock().SetOffset(std::chrono::hours(-5));
-    EXPECT_EQ(DateTimeBinary::ToUtc(Energy::EstimatedTimeStamp()),
-              std::chrono::time_point_cast<DateTimeBinary::Ticks>(engine::SystemClock::Now()));
+    EXPECT_EQ(Energy::EstimatedTimeStamp().ToUniversalTime(), engine::DateTime::UtcNow());
 }
 
 TEST_F(CurrencyTest, WholeCurrenciesRoundProductsHalfToEvenAndNeverDivideAsIntegers) {
