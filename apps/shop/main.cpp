@@ -18,6 +18,7 @@
 #include "game/framework/RegisterFrameworkServiceTypes.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
+#include "game/utility/startup/RegisterGameUtilityServiceTypes.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int Run(const CommandLine& options) {
     engine.Assets().SetRoot(SHOP_ASSETS_DIR);
     engine.Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
     framework::RegisterFrameworkServiceTypes();
+    RegisterGameUtilityServiceTypes();
     Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
     RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().LoadScene(FirstSceneName())) {

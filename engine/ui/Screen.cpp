@@ -48,6 +48,14 @@ void Screen::SetSafeArea(const UiRect& area) {
     UiSystem::Current().OnScreenChanged();
 }
 
+RefreshRate Screen::RefreshRateRatio() {
+    return State().refreshRate;
+}
+
+void Screen::SetRefreshRateRatio(const RefreshRate& rate) {
+    State().refreshRate = rate.numerator == 0 || rate.denominator == 0 ? RefreshRate{} : rate;
+}
+
 ScreenOrientation Screen::Orientation() {
     return State().width >= State().height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }

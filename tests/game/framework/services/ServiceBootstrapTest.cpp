@@ -15,6 +15,7 @@
 #include "game/framework/services/Service.h"
 #include "game/framework/services/ServiceBootstrapError.h"
 #include "game/framework/services/TestServices.h"
+#include "game/utility/startup/RegisterGameUtilityServiceTypes.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -200,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ServiceBootstrapTest, ShippedCatalogueBoots) {
     framework::RegisterFrameworkServiceTypes();
+    RegisterGameUtilityServiceTypes();
     GetEngine().Assets().SetRoot(SHOP_ASSETS_DIR);
     EXPECT_NO_THROW(Service::OnAfterAssembliesLoaded());
     EXPECT_NE(Root(), nullptr);

@@ -15,6 +15,7 @@
 #include "game/framework/sound/ISound.h"
 #include "game/framework/sound/Music.h"
 #include "game/framework/sound/MusicController.h"
+#include "game/utility/startup/RegisterGameUtilityServiceTypes.h"
 
 namespace testing_support {
 
@@ -26,6 +27,7 @@ protected:
 
     SoundServicesWorld() {
         framework::RegisterFrameworkServiceTypes();
+        RegisterGameUtilityServiceTypes();
         GetEngine().Assets().SetRoot(SHOP_ASSETS_DIR);
         GetEngine().Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
         engine::Time::SetFixedDeltaTime(0.02f);
