@@ -1,35 +1,20 @@
 #pragma once
 
-#include <string>
-
-#include <glm/glm.hpp>
-
-#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "game/GameTestWorld.h"
+#include "engine/ui/UiTestWorld.h"
+#include "game/framework/statics/StaticSlots.h"
 
 namespace testing_support {
 
-// A fresh run with an 800 x 600 screen and a canvas over it, for the interface helpers.
-class UtilityUiWorld : public GameTestWorld {
+// The UI test world (an 800 x 600 screen) with a canvas over it, whose framework statics start and
+// end empty as in GameTestWorld.
+class UtilityUiWorld : public UiTestWorld {
 protected:
     UtilityUiWorld() {
-        engine::Screen::SetResolution(800, 600);
-        canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+        framework::StaticSlots::ResetAll();
+        canvas = MakeCanvas("Canvas");
     }
-
-    // A rect centred on its parent's centre plus `position`.
-    static engine::RectTransform* MakeRect(const std::string& name, engine::Component* parent,
-                                           glm::vec2 position = glm::vec2(0.f),
-                                           glm::vec2 size = {100.f, 100.f}) {
-        auto* rect =
-            engine::GameObject::Create(name, &parent->GetTransform())->AddComponent<engine::RectTransform>();
-        rect->SetAnchoredPosition(position);
-        rect->SetSizeDelta(size);
-        return rect;
-    }
+    ~UtilityUiWorld() override { framework::StaticSlots::ResetAll(); }
 
     engine::Canvas* canvas = nullptr;
 };
