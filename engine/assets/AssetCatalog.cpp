@@ -195,12 +195,29 @@ std::shared_ptr<void> AssetCatalog::LoadErased(const std::string& key, std::type
     return asset;
 }
 
+std::shared_ptr<Prefab> AssetCatalog::LoadPrefab(const std::string& key) {
+    const std::pair<std::string, std::type_index> slot{key, typeid(Prefab)};
+    // Kept like any loaded asset, so loads of one key hand out one object until it is released.
+    if (const auto cached = cache_.find(slot); cached != cache_.end()) {
+        return std::static_pointer_cast<Prefab>(cached->second);
+    }
+    const Prefab prefab = GetPrefab(key);
+    if (!prefab) {
+        LogLoadFailure(key);
+        return nullptr;
+    }
+    auto loaded = std::make_shared<Prefab>(prefab);
+    cache_.emplace(slot, loaded);
+    return loaded;
+}
+
 void AssetCatalog::Release(const std::string& key) {
     std::erase_if(cache_, [&key](const auto& entry) { return entry.first.first == key; });
 }
 
 void AssetCatalog::RegisterPrefab(const std::string& key, PrefabBuilder builder) {
     prefabs_.insert_or_assign(key, Prefab(key, std::move(builder)));
+    cache_.erase({key, typeid(Prefab)});
 }
 
 Prefab AssetCatalog::GetPrefab(const std::string& key) const {

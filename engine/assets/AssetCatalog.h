@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -49,7 +50,8 @@ public:
     template <class T>
     void RegisterLoader(Loader<T> loader);
     // Loads through T's loader and keeps the result until Release(key); a key registered with
-    // RegisterAsset answers with that object. nullptr with the failure line otherwise.
+    // RegisterAsset answers with that object, and a load as Prefab answers with the prefab
+    // registered under the key. nullptr with the failure line otherwise.
     template <class T>
     std::shared_ptr<T> Load(const std::string& key);
     // Makes an object built in code addressable by key; null takes the key back. Release does
@@ -95,6 +97,7 @@ private:
     };
 
     std::shared_ptr<void> LoadErased(const std::string& key, std::type_index type, std::string (*typeName)());
+    std::shared_ptr<Prefab> LoadPrefab(const std::string& key);
     // The text without the failure line; reasons other than a missing key are logged.
     std::optional<std::string> ReadText(const std::string& key) const;
     void ReadIndex();
@@ -122,7 +125,11 @@ void AssetCatalog::RegisterLoader(Loader<T> loader) {
 
 template <class T>
 std::shared_ptr<T> AssetCatalog::Load(const std::string& key) {
-    return std::static_pointer_cast<T>(LoadErased(key, typeid(T), &TypeName<T>));
+    if constexpr (std::is_same_v<T, Prefab>) {
+        return LoadPrefab(key);
+    } else {
+        return std::static_pointer_cast<T>(LoadErased(key, typeid(T), &TypeName<T>));
+    }
 }
 
 template <class T>

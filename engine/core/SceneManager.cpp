@@ -62,7 +62,11 @@ void SceneManager::ProcessEndOfFrame() {
     for (auto& load : pending_) {
         if (load.framesLoading < kLoadFrames) {
             ++load.framesLoading;
-            load.operation->progress_ = 0.9f * static_cast<float>(load.framesLoading) / kLoadFrames;
+            // Exactly 0.9 once loaded: callers wait for `Progress() >= 0.9f`, which the product
+            // 0.9f * 3 / 3 (0.89999992f) would never reach.
+            load.operation->progress_ = load.framesLoading == kLoadFrames
+                                            ? 0.9f
+                                            : 0.9f * static_cast<float>(load.framesLoading) / kLoadFrames;
         }
     }
     // One activation a frame, in request order: a later load waits for an earlier held one.

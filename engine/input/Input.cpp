@@ -69,6 +69,14 @@ bool Input::CursorLocked() {
     return State().CursorLocked();
 }
 
+void Input::SetMultiTouchEnabled(bool enabled) {
+    State().SetMultiTouchEnabled(enabled);
+}
+
+bool Input::MultiTouchEnabled() {
+    return State().MultiTouchEnabled();
+}
+
 void Input::SimulateKey(Key key, bool down) {
     State().SimulateKey(key, down);
 }

@@ -40,6 +40,8 @@ public:
 
     static void SetCursorLocked(bool locked);
     static bool CursorLocked();
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool MultiTouchEnabled();
 
     static void SimulateKey(Key key, bool down);
     static void SimulateMouseMove(glm::vec2 positionPixels);

@@ -58,6 +58,12 @@ public:
     void SetCursorLocked(bool locked);
     bool CursorLocked() const { return cursorLocked_; }
 
+    // Whether more than one finger is tracked. The desktop has one pointer, the mouse (SDL also
+    // feeds it from the first finger of a touch screen), so with it off nothing changes here; the
+    // flag is what touch input must follow.
+    void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
+    bool MultiTouchEnabled() const { return multiTouchEnabled_; }
+
     // The drawable size in pixels and how many pixels one SDL window unit covers (HiDPI).
     void SetScreenSize(int widthPixels, int heightPixels, float pixelsPerPoint = 1.f);
     glm::ivec2 ScreenSize() const { return {screenWidth_, screenHeight_}; }
@@ -103,6 +109,7 @@ private:
     int screenHeight_ = 0;
     float pixelsPerPoint_ = 1.f;
     bool cursorLocked_ = false;
+    bool multiTouchEnabled_ = true;
     mutable std::set<std::string, std::less<>> unknownAxes_;
 };
 

@@ -51,10 +51,47 @@ int RecyclingScrollView::RowCount() const {
     return (count_ + cellsPerRow_ - 1) / cellsPerRow_;
 }
 
+const std::vector<float>& RecyclingScrollView::RowTops() const {
+    const int rows = RowCount();
+    if (rowTops_.size() != static_cast<std::size_t>(rows) + 1) {
+        rowTops_.assign(1, 0.f);
+        for (int row = 0; row < rows; ++row) {
+            rowTops_.push_back(rowTops_.back() + std::max(rowHeightDelegate_(row), 0.f) + spacing_.y);
+        }
+    }
+    return rowTops_;
+}
+
+float RecyclingScrollView::RowTop(int row) const {
+    return UniformRows() ? static_cast<float>(row) * RowPitch() : RowTops()[static_cast<std::size_t>(row)];
+}
+
+float RecyclingScrollView::RowHeight(int row) const {
+    if (UniformRows()) {
+        return cellSize_.y;
+    }
+    const std::vector<float>& tops = RowTops();
+    return tops[static_cast<std::size_t>(row) + 1] - tops[static_cast<std::size_t>(row)] - spacing_.y;
+}
+
+std::pair<int, int> RecyclingScrollView::RowsOverlapping(float top, float bottom) const {
+    const int rows = RowCount();
+    if (UniformRows()) {
+        const int first = std::max(static_cast<int>(std::floor((top - cellSize_.y) / RowPitch())) + 1, 0);
+        const int last = std::min(static_cast<int>(std::ceil(bottom / RowPitch())) - 1, rows - 1);
+        return {first, last};
+    }
+    // Row r ends at tops[r + 1] - spacing and starts at tops[r].
+    const std::vector<float>& tops = RowTops();
+    const auto ends = std::upper_bound(tops.begin() + 1, tops.end(), top + spacing_.y);
+    const auto starts = std::lower_bound(tops.begin(), tops.begin() + rows, bottom);
+    return {static_cast<int>(ends - (tops.begin() + 1)), static_cast<int>(starts - tops.begin()) - 1};
+}
+
 float RecyclingScrollView::ContentHeight() const {
     const int rows = RowCount();
-    return padding_.top + padding_.bottom + static_cast<float>(rows) * cellSize_.y +
-           static_cast<float>(std::max(rows - 1, 0)) * spacing_.y;
+    const float rowsHeight = rows == 0 ? 0.f : RowTop(rows - 1) + RowHeight(rows - 1);
+    return padding_.top + padding_.bottom + rowsHeight;
 }
 
 float RecyclingScrollView::ViewportHeight() {
@@ -99,6 +136,7 @@ void RecyclingScrollView::Recycle(RecyclingCell& cell) {
 
 void RecyclingScrollView::ReloadData() {
     count_ = countDelegate_ ? std::max(countDelegate_(), 0) : 0;
+    rowTops_.clear();
     RectTransform& content = Content();
     content.SetAnchors({0.f, 1.f}, {1.f, 1.f});
     content.SetPivot({0.5f, 1.f});
@@ -114,13 +152,12 @@ void RecyclingScrollView::RefreshVisibleCells() {
 }
 
 void RecyclingScrollView::Place(RecyclingCell& cell, int index, float cellWidth) {
-    const auto row = static_cast<float>(index / cellsPerRow_);
+    const int row = index / cellsPerRow_;
     const auto column = static_cast<float>(index % cellsPerRow_);
     RectTransform& rect = cell.GetRectTransform();
     rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left,
                                        padding_.left + column * (cellWidth + spacing_.x), cellWidth);
-    rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, padding_.top + row * RowPitch(),
-                                       cellSize_.y);
+    rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, padding_.top + RowTop(row), RowHeight(row));
 }
 
 void RecyclingScrollView::UpdateVisible(bool rebind) {
@@ -133,12 +170,9 @@ void RecyclingScrollView::UpdateVisible(bool rebind) {
     const float width = CellWidth();
     int begin = 0;
     int end = 0;
-    if (count_ > 0 && view > 0.f && RowPitch() > 0.f) {
+    if (count_ > 0 && view > 0.f && (!UniformRows() || RowPitch() > 0.f)) {
         // Row r shows when it overlaps [offset, offset + view).
-        const int first =
-            std::max(static_cast<int>(std::floor((offset - padding_.top - cellSize_.y) / RowPitch())) + 1, 0);
-        const int last = std::min(
-            static_cast<int>(std::ceil((offset + view - padding_.top) / RowPitch())) - 1, RowCount() - 1);
+        const auto [first, last] = RowsOverlapping(offset - padding_.top, offset + view - padding_.top);
         if (first <= last) {
             begin = first * cellsPerRow_;
             end = std::min(count_, (last + 1) * cellsPerRow_);
@@ -196,7 +230,7 @@ void RecyclingScrollView::JumpToIndex(int index, bool animated, std::function<vo
     const int row = std::clamp(index, 0, std::max(count_ - 1, 0)) / cellsPerRow_;
     const float end = std::max(ContentHeight() - ViewportHeight(), 0.f);
     const float target =
-        std::min(padding_.top * (row > 0 ? 1.f : 0.f) + static_cast<float>(row) * RowPitch(), end);
+        std::min(padding_.top * (row > 0 ? 1.f : 0.f) + (count_ > 0 ? RowTop(row) : 0.f), end);
     GetScrollRect().StopMovement();
     if (!animated || jumpDuration_ <= 0.f) {
         SetScrollOffset(target);
@@ -218,7 +252,7 @@ void RecyclingScrollView::LateUpdate() {
         jumpElapsed_ += Time::UnscaledDeltaTime();
         const float t = cut ? 1.f : std::min(jumpElapsed_ / jumpDuration_, 1.f);
         if (!cut) {
-            const float eased = 1.f - std::pow(1.f - t, 3.f);
+            const float eased = EaseValue(jumpEase_, t);
             SetScrollOffset(jumpFrom_ + (jumpTo_ - jumpFrom_) * eased);
         }
         if (t >= 1.f) {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiEvent.h"
@@ -21,15 +23,20 @@ class ScrollRect;
 // delegate takes a pooled one with DequeueReusableCell(identifier) or builds a new one, then binds it
 // to the index. Cells scrolled out of view go back to the pool, inactive.
 // Rows run top to bottom, cellsPerRow cells each; with fitCellsToWidth the cells share the width.
+// Rows are CellSize().y high unless a row-height delegate gives each row its own height (read
+// again at every ReloadData).
 // It drives the ScrollRect on its object (added if missing, vertical only) and that rect's content
 // (created under the viewport if missing): anchored to the top, as tall as all rows.
 class RecyclingScrollView : public UiBehaviour {
 public:
     using CountDelegate = std::function<int()>;
     using CellDelegate = std::function<RecyclingCell*(RecyclingScrollView& view, int index)>;
+    using RowHeightDelegate = std::function<float(int row)>;
 
     void SetDataCount(CountDelegate count) { countDelegate_ = std::move(count); }
     void SetCellView(CellDelegate cell) { cellDelegate_ = std::move(cell); }
+    // An empty delegate puts back the uniform CellSize().y; negative heights count as 0.
+    void SetRowHeight(RowHeightDelegate height) { rowHeightDelegate_ = std::move(height); }
     const glm::vec2& CellSize() const { return cellSize_; }
     void SetCellSize(const glm::vec2& size) { cellSize_ = size; }
     int CellsPerRow() const { return cellsPerRow_; }
@@ -42,6 +49,8 @@ public:
     void SetFitCellsToWidth(bool fit) { fitCellsToWidth_ = fit; }
     float JumpDuration() const { return jumpDuration_; }
     void SetJumpDuration(float seconds) { jumpDuration_ = seconds; }
+    Ease JumpEase() const { return jumpEase_; }
+    void SetJumpEase(Ease ease) { jumpEase_ = ease; }
 
     ScrollRect& GetScrollRect();
     RectTransform& Content();
@@ -55,8 +64,8 @@ public:
     // Binds the visible cells again, for data that changed in place.
     void RefreshVisibleCells();
     // Scrolls the row of `index` to the top, or as near as the content allows; animated over
-    // JumpDuration of real time (out-cubic), or at once. onComplete runs when it gets there, or when
-    // a drag cuts it short.
+    // JumpDuration of real time (JumpEase, out-cubic unless set), or at once. onComplete runs when it gets
+    // there, or when a drag cuts it short.
     void JumpToIndex(int index, bool animated = false, std::function<void()> onComplete = {});
     bool IsJumping() const { return jumping_; }
 
@@ -83,6 +92,14 @@ private:
 
     int RowCount() const;
     float RowPitch() const { return cellSize_.y + spacing_.y; }
+    bool UniformRows() const { return !rowHeightDelegate_; }
+    // Built from the delegate when the row count has changed since (ReloadData empties it).
+    const std::vector<float>& RowTops() const;
+    // A row's top below the first row's, and its height.
+    float RowTop(int row) const;
+    float RowHeight(int row) const;
+    // The rows that overlap [top, bottom) below the content's padding, as first and last.
+    std::pair<int, int> RowsOverlapping(float top, float bottom) const;
     float ContentHeight() const;
     float ViewportHeight();
     float CellWidth();
@@ -93,6 +110,9 @@ private:
 
     CountDelegate countDelegate_;
     CellDelegate cellDelegate_;
+    RowHeightDelegate rowHeightDelegate_;
+    // With the row-height delegate: each row's top, then the end of the last row plus spacing.
+    mutable std::vector<float> rowTops_;
     Ref<ScrollRect> scrollRect_;
     glm::vec2 cellSize_{100.f, 100.f};
     glm::vec2 spacing_{0.f};
@@ -112,6 +132,7 @@ private:
     float jumpTo_ = 0.f;
     float jumpElapsed_ = 0.f;
     float jumpDuration_ = 0.2f;
+    Ease jumpEase_ = Ease::OutCubic;
     std::function<void()> jumpDone_;
 };
 

@@ -56,6 +56,14 @@ void Screen::SetDeviceType(DeviceType type) {
     State().deviceType = type;
 }
 
+RefreshRate Screen::RefreshRateRatio() {
+    return State().refreshRate;
+}
+
+void Screen::SetRefreshRateRatio(const RefreshRate& rate) {
+    State().refreshRate = rate.numerator == 0 || rate.denominator == 0 ? RefreshRate{} : rate;
+}
+
 ScreenOrientation Screen::Orientation() {
     return State().width >= State().height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/RefreshRate.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct ScreenState {
     float dpi = 96.f;
     UiRect safeArea{0.f, 0.f, 1920.f, 1080.f};
     DeviceType deviceType = DeviceType::Desktop;
+    RefreshRate refreshRate;
 };
 
 // The display the UI lays out on, in pixels of UI screen space (origin lower-left, y up). The window
@@ -37,6 +39,10 @@ public:
     static void SetSafeArea(const UiRect& area);
     static DeviceType GetDeviceType();
     static void SetDeviceType(DeviceType type);
+    // The refresh rate of the display's current mode; the window sets it, 60 Hz until then.
+    static RefreshRate RefreshRateRatio();
+    // A rate with a numerator or denominator of 0 is unknown and reads as 60 Hz.
+    static void SetRefreshRateRatio(const RefreshRate& rate);
     // Landscape whenever the screen is at least as wide as it is tall.
     static ScreenOrientation Orientation();
     // A window point (origin upper-left, y down) in UI screen space.

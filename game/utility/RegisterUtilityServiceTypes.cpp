@@ -4,7 +4,10 @@
 #include "game/framework/serialization/EntryTypes.h"
 #include "game/framework/services/IService.h"
 #include "game/utility/VibrateService.h"
+#include "game/utility/startup/SceneLoaderService.h"
 
 void RegisterUtilityServiceTypes() {
-    Sarnel::Serialization::EntryTypes<Vantor::Dravo::Runtime::IService<>>::Register<VibrateService>();
+    using Types = Sarnel::Serialization::EntryTypes<Vantor::Dravo::Runtime::IService<>>;
+    Types::Register<VibrateService>();
+    Types::Register<SceneLoaderService>();
 }

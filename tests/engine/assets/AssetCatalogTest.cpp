@@ -222,4 +222,29 @@ TEST_F(AssetCatalogTest, AsyncFailureAndFrameCountAreReported) {
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "Failed to load asset at path: Nowhere"));
 }
 
+TEST_F(AssetCatalogTest, PrefabsLoadByKeyAsOneHandleUntilReleasedOrReplaced) {
+    Catalog().RegisterPrefab(
+        "Box", [](engine::Transform* parent) { return engine::GameObject::Create("Box", parent); });
+    auto first = Catalog().Load<engine::Prefab>("Box");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Key(), "Box");
+    EXPECT_EQ(Catalog().Load<engine::Prefab>("Box"), first);
+
+    auto request = Catalog().LoadAsync<engine::Prefab>("Box");
+    Step(2);
+    EXPECT_TRUE(request->Succeeded());
+    EXPECT_EQ(request->Result(), first);
+
+    Catalog().Release("Box");
+    auto again = Catalog().Load<engine::Prefab>("Box");
+    EXPECT_NE(again, first);
+    EXPECT_EQ(*again, *first);  // the same registration
+    Catalog().RegisterPrefab(
+        "Box", [](engine::Transform* parent) { return engine::GameObject::Create("Crate", parent); });
+    EXPECT_FALSE(*Catalog().Load<engine::Prefab>("Box") == *again);
+
+    EXPECT_EQ(Catalog().Load<engine::Prefab>("Nothing"), nullptr);
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "Failed to load asset at path: Nothing"));
+}
+
 }  // namespace

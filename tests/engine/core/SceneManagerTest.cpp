@@ -60,7 +60,7 @@ TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     operation->OnCompleted([&] { completed = true; });
 
     Step(10);
-    EXPECT_FLOAT_EQ(operation->Progress(), 0.9f);
+    EXPECT_EQ(operation->Progress(), 0.9f);  // exactly, as waits compare it with >=
     EXPECT_FALSE(operation->IsDone());
     EXPECT_EQ(Scenes().GetActiveScene().Name(), "First");
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,36 @@ TEST_F(RecyclingScrollViewTest, GridFitsItsCellsToTheWidth) {
     viewport->GetRectTransform().SetSizeDelta({600.f, 300.f});
     Step();
     EXPECT_FLOAT_EQ(view->CellAt(0)->GetRectTransform().Size().x, (600.f - 30.f - 30.f) / 3.f);
+}
+
+TEST_F(RecyclingScrollViewTest, RowsMayHaveTheirOwnHeights) {
+    // Even rows 50 high, odd rows 150, 10 apart: row tops 0, 60, 220, 280, 440, ...
+    view->SetSpacing({0.f, 10.f});
+    view->SetRowHeight([](int row) { return row % 2 == 0 ? 50.f : 150.f; });
+    view->ReloadData();
+    EXPECT_FLOAT_EQ(view->Content().Size().y, 50 * 50.f + 50 * 150.f + 99 * 10.f);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Row 0", "Row 1", "Row 2", "Row 3"}));
+    const auto second = view->CellAt(1)->GetRectTransform().ScreenRect();
+    EXPECT_FLOAT_EQ(second.YMax(), 450.f - 60.f);
+    EXPECT_FLOAT_EQ(second.height, 150.f);
+
+    // Offset 215 lies in the gap after row 1: rows 2 (220-270) to 5 (500-650) are in view.
+    view->SetScrollOffset(215.f);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Row 2", "Row 3", "Row 4", "Row 5"}));
+    view->SetScrollOffset(280.f);  // row 2 has gone, row 6 starts at 660
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Row 3", "Row 4", "Row 5"}));
+    view->JumpToIndex(5);
+    EXPECT_FLOAT_EQ(view->ScrollOffset(), 2 * 60.f + 2 * 160.f + 60.f);
+    EXPECT_EQ(Shown().front(), "Row 5");
+}
+
+TEST_F(RecyclingScrollViewTest, AnimatedJumpsFollowTheirEase) {
+    view->SetJumpEase(engine::Ease::InCirc);
+    view->JumpToIndex(10, true);
+    Step(1, 0.1);  // half way in time, in-circ has covered 1 - sqrt(0.75) of the way
+    EXPECT_NEAR(view->ScrollOffset(), 1000.f * (1.f - std::sqrt(0.75f)), 0.5f);
+    Step(1, 0.1);
+    EXPECT_FLOAT_EQ(view->ScrollOffset(), 1000.f);
 }
 
 }  // namespace
