@@ -4,6 +4,7 @@
 #include "game/data/DataServices.h"
 #include "game/data/RegisterGameDataTypes.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
+#include "game/tutorial/RegisterTutorialServiceTypes.h"
 #include "game/utility/RegisterUtilityServiceTypes.h"
 
 void RegisterGameServiceTypes() {
@@ -11,4 +12,5 @@ void RegisterGameServiceTypes() {
     RegisterDataServices();
     RegisterGameDataTypes(engine::Engine::Current().Assets());
     RegisterUtilityServiceTypes();
+    RegisterTutorialServiceTypes();
 }

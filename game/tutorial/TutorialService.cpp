@@ -1,0 +1,6 @@
+#include "game/tutorial/TutorialService.h"
+
+void TutorialService::OnInitialize() {
+    performingTutorial = kNone;
+    cachedSceneName.clear();
+}
