@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "game/data/GameConst.h"
+
 #include "engine/core/Log.h"
 #include "game/data/models/BlindBoxPackModel.h"
 #include "game/data/models/ModelsExtension.h"
@@ -20,7 +22,7 @@ void PackageSaveData::Init() {
 void PackageSaveData::CreateNormalPackData(int boxJsonID, glm::vec3 boxPosition, int goodsItemID,
                                            int packID) {
     auto pack = std::make_unique<NormalPackModel>();
-    pack->ItemIds.assign(kGoodsInPack, goodsItemID);
+    pack->ItemIds.assign(GameConst::GoodsInPack, goodsItemID);
     CreatePack(boxJsonID, std::move(pack), boxPosition, packID);
 }
 
@@ -50,7 +52,7 @@ void PackageSaveData::SavePackPosition(int boxJsonID, glm::vec3 position, glm::q
 
 void PackageSaveData::RevealAllPack(int boxJsonID, const std::vector<int>& goodsIds) {
     ItemPackModel* pack = Find(boxJsonID);
-    if (!pack || pack->ItemIds.size() + goodsIds.size() > static_cast<std::size_t>(kGoodsInPack)) {
+    if (!pack || pack->ItemIds.size() + goodsIds.size() > static_cast<std::size_t>(GameConst::GoodsInPack)) {
         return;
     }
     pack->ItemIds.insert(pack->ItemIds.end(), goodsIds.begin(), goodsIds.end());
@@ -59,7 +61,7 @@ void PackageSaveData::RevealAllPack(int boxJsonID, const std::vector<int>& goods
 
 void PackageSaveData::RevealItem(int boxJsonID, int goodsIds) {
     ItemPackModel* pack = Find(boxJsonID);
-    if (!pack || pack->ItemIds.size() >= static_cast<std::size_t>(kGoodsInPack)) {
+    if (!pack || pack->ItemIds.size() >= static_cast<std::size_t>(GameConst::GoodsInPack)) {
         return;
     }
     pack->ItemIds.push_back(goodsIds);

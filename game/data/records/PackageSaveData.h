@@ -16,23 +16,22 @@
 class PackageSaveData : public BaseObjectData<PackageSaveData> {
 public:
     // Goods in a full carton, and the most a blind box reveals.
-    static constexpr int kGoodsInPack = 8;
 
     std::vector<std::unique_ptr<ItemPackModel>> PackData;
 
     void Init() override;
 
-    // A carton of goodsItemID filled with kGoodsInPack items, at the box's position with a zero
+    // A carton of goodsItemID filled with GameConst::GoodsInPack items, at the box's position with a zero
     // rotation; saves. An id already stored is an error: logged, nothing changes.
     void CreateNormalPackData(int boxJsonID, glm::vec3 boxPosition, int goodsItemID, int packID);
     // The same for an empty blind box.
     void CreateBlindBoxPackData(int boxJsonID, glm::vec3 boxPosition, int packID);
     // The box's new pose; saves when the box is stored.
     void SavePackPosition(int boxJsonID, glm::vec3 position, glm::quat rotation);
-    // Appends all of goodsIds when the box then holds at most kGoodsInPack, else nothing; saves when
-    // appended.
+    // Appends all of goodsIds when the box then holds at most GameConst::GoodsInPack, else nothing; saves
+    // when appended.
     void RevealAllPack(int boxJsonID, const std::vector<int>& goodsIds);
-    // Appends goodsIds (one id) while the box holds fewer than kGoodsInPack; saves when appended.
+    // Appends goodsIds (one id) while the box holds fewer than GameConst::GoodsInPack; saves when appended.
     void RevealItem(int boxJsonID, int goodsIds);
     // Removes the first GoodsId from the box and drops the box once empty; saves whenever the box is
     // stored, also when it held no such goods.

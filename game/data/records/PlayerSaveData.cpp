@@ -6,6 +6,8 @@
 
 #include "game/data/records/BaseObjectDataJson.h"
 #include "game/data/records/IOnExpValueChangeable.h"
+#include "game/data/tables/Database.h"
+#include "game/data/tables/ExpLevel.h"
 #include "game/framework/messages/MessageShortcut.h"
 
 template class BaseObjectData<PlayerSaveData>;
@@ -41,4 +43,11 @@ void PlayerSaveData::SetPlayerInfos(GenderEnum genderType, const std::string& pl
 void PlayerSaveData::SetStoreName(const std::string& newStoreName) {
     storeName = newStoreName;
     Save();
+}
+
+int PlayerSaveData::GetCurrentLevel() const {
+    const ExpLevel* levels = Database::Get<ExpLevel>();
+    int leftover = 0;
+    const ExpLevelInfo* row = levels ? levels->GetLevel(exp, leftover) : nullptr;
+    return row ? row->Level : 0;
 }

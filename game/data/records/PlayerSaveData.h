@@ -24,6 +24,8 @@ public:
     void MarkInitFirstTime();
 
     int GetCurrentExp() const { return exp; }
+    // The Level of the ExpLevel row the experience reaches; 0 without the table.
+    int GetCurrentLevel() const;
     // Adds amount (never going below 0), saves, then tells the IOnExpValueChangeable subscribers the
     // experience before and after.
     void AddExp(int amount);

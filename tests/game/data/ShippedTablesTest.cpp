@@ -12,7 +12,9 @@
 #include "game/GameTestWorld.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/data/GameConst.h"
+#include "game/data/SaveDataService.h"
 #include "game/data/tables/Database.h"
+#include "game/data/tables/ExpLevel.h"
 #include "game/data/tables/GameTables.h"
 #include "game/framework/services/Service.h"
 
@@ -241,3 +243,13 @@ TEST_F(ShippedTablesTest, DecorationsAndAvatarsStartFromAFreeRowZero) {
 }
 
 }  // namespace
+
+TEST_F(ShippedTablesTest, PlayersLevelFollowsTheExperienceTable) {
+    auto* saves = Vantor::Dravo::Runtime::Service::Get<SaveDataService>();
+    ASSERT_NE(saves, nullptr);
+    const int first = saves->PlayerSaveData->GetCurrentLevel();
+    const ExpLevel* levels = Database::Get<ExpLevel>();
+    ASSERT_NE(levels, nullptr);
+    saves->PlayerSaveData->AddExp(levels->Collection.front().Exp);
+    EXPECT_EQ(saves->PlayerSaveData->GetCurrentLevel(), first + 1);
+}
