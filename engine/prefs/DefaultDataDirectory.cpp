@@ -22,7 +22,7 @@ std::filesystem::path HomeDirectory() {
 }  // namespace
 
 std::string DefaultDataDirectory() {
-    // The base directory spec says a relative XDG_DATA_HOME is invalid and is to be ignored.
+    // A relative XDG_DATA_HOME is not a usable base directory; fall back as if it were unset.
     std::filesystem::path base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
         base = xdg;
