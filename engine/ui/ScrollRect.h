@@ -6,11 +6,11 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiEvent.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
 class RectTransform;
-struct UiRect;
 
 // Drags a content rect inside a viewport rect (its parent; by default this object's rect), kept within
 // range: content smaller than the viewport sits at its top-left, larger content never leaves a gap.
