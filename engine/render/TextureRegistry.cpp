@@ -1,5 +1,7 @@
 #include "engine/render/TextureRegistry.h"
 
+#include "engine/core/HexColor.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -206,17 +208,6 @@ std::optional<RgbaImage> Generate(std::string_view key) {
     return std::nullopt;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower >= 'a' && lower <= 'f') {
-        return lower - 'a' + 10;
-    }
-    return -1;
-}
-
 }  // namespace
 
 const TextureRegistry::Entry& TextureRegistry::GetEntry(std::string_view key) {
@@ -259,19 +250,7 @@ std::optional<glm::u8vec4> TextureRegistry::ParseColour(std::string_view hex) {
     if (!hex.empty() && hex.front() == '#') {
         hex.remove_prefix(1);
     }
-    if (hex.size() != 6 && hex.size() != 8) {
-        return std::nullopt;
-    }
-    glm::u8vec4 colour{0, 0, 0, 255};
-    for (std::size_t channel = 0; channel < hex.size() / 2; ++channel) {
-        const int high = HexDigit(hex[channel * 2]);
-        const int low = HexDigit(hex[channel * 2 + 1]);
-        if (high < 0 || low < 0) {
-            return std::nullopt;
-        }
-        colour[static_cast<glm::length_t>(channel)] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    return colour;
+    return ParseHexColor(hex);
 }
 
 }  // namespace engine

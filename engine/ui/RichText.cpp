@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/core/HexColor.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -138,20 +140,14 @@ private:
 }  // namespace
 
 std::optional<glm::vec4> RichText::ParseHexColor(std::string_view hex) {
-    if (hex.empty() || hex.front() != '#' || (hex.size() != 7 && hex.size() != 9)) {
+    if (hex.empty() || hex.front() != '#') {
         return std::nullopt;
     }
-    glm::vec4 color(1.f);
-    for (std::size_t channel = 0; channel * 2 + 1 < hex.size(); ++channel) {
-        unsigned value = 0;
-        const char* first = hex.data() + 1 + channel * 2;
-        const auto [end, error] = std::from_chars(first, first + 2, value, 16);
-        if (error != std::errc() || end != first + 2) {
-            return std::nullopt;
-        }
-        color[static_cast<glm::length_t>(channel)] = static_cast<float>(value) / 255.f;
+    const auto bytes = engine::ParseHexColor(hex.substr(1));
+    if (!bytes) {
+        return std::nullopt;
     }
-    return color;
+    return glm::vec4(*bytes) / 255.f;
 }
 
 std::vector<RichTextSpan> RichText::Parse(std::string_view markup, const TextStyle& base) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/AsciiText.h"
+#include "engine/core/HexColor.h"
 #include "engine/core/NumberParser.h"
 #include "game/framework/sheets/Util.h"
 
@@ -28,43 +29,25 @@ int Truncate(float value) {
     return static_cast<int>(value);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; alpha 255 when not given.
 std::optional<engine::Color32> ParseHtmlColor(std::string_view text) {
     if (!text.starts_with('#')) {
         return std::nullopt;
     }
-    const std::string_view hex = text.substr(1);
-    const bool shortForm = hex.size() == 3 || hex.size() == 4;
-    if (!shortForm && hex.size() != 6 && hex.size() != 8) {
+    std::string hex(text.substr(1));
+    if (hex.size() == 3 || hex.size() == 4) {
+        // Each short digit stands for itself twice: "F" is "FF".
+        std::string doubled;
+        for (char digit : hex) {
+            doubled.append(2, digit);
+        }
+        hex = std::move(doubled);
+    }
+    const auto bytes = engine::ParseHexColor(hex);
+    if (!bytes) {
         return std::nullopt;
     }
-    const std::size_t width = shortForm ? 1 : 2;
-    std::uint8_t channels[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i * width < hex.size(); ++i) {
-        int value = 0;
-        for (std::size_t j = 0; j < width; ++j) {
-            const int digit = HexDigit(hex[i * width + j]);
-            if (digit < 0) {
-                return std::nullopt;
-            }
-            value = value * 16 + digit;
-        }
-        channels[i] = static_cast<std::uint8_t>(shortForm ? value * 17 : value);
-    }
-    return engine::Color32{channels[0], channels[1], channels[2], channels[3]};
+    return engine::Color32{bytes->r, bytes->g, bytes->b, bytes->a};
 }
 
 // The number, or 0 when the text is none.
