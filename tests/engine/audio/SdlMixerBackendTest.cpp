@@ -11,34 +11,11 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
 #include "support/TestWorld.h"
 
 namespace {
-
-// Sets an environment variable for the test's lifetime.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            previous_ = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (previous_) {
-            setenv(name_, previous_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 class SdlMixerBackendTest : public testing_support::TestWorld {};
 
@@ -49,9 +26,9 @@ class SdlMixerBackendTest : public testing_support::TestWorld {};
 TEST_F(SdlMixerBackendTest, DiskDriverReceivesTheMixedSound) {
     testing_support::TempDirectory folder;
     const std::string output = (folder / "out.raw").string();
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv file("SDL_DISKAUDIOFILE", output);
-    ScopedEnv delay("SDL_DISKAUDIODELAY", "0");
+    testing_support::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    testing_support::ScopedEnvironment file("SDL_DISKAUDIOFILE", output);
+    testing_support::ScopedEnvironment delay("SDL_DISKAUDIODELAY", "0");
 
     engine::AudioSystem& audio = GetEngine().Audio();
     audio.SetAssetsDirectory(SHOP_ASSETS_DIR);

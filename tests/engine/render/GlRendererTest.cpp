@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "support/GlDriverModules.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
 #include "support/TestWorld.h"
 
@@ -36,28 +37,6 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr glm::vec4 kClear{0.1f, 0.2f, 0.6f, 1.f};
 const glm::ivec3 kClearBytes{26, 51, 153};
-
-// Sets an environment variable for the scope and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) {
-            previous_ = old;
-        }
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment() {
-        if (previous_) {
-            setenv(name_, previous_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 ::testing::AssertionResult ColourNear(const RgbaImage& image, int x, int y, glm::ivec3 expected,
                                       int tolerance) {
@@ -135,7 +114,7 @@ protected:
     engine::Camera& MainCamera() { return *camera_; }
 
 private:
-    ScopedEnvironment driver_{"SDL_VIDEODRIVER", "offscreen"};
+    testing_support::ScopedEnvironment driver_{"SDL_VIDEODRIVER", "offscreen"};
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::GlRenderer> renderer_;
     engine::Camera* camera_ = nullptr;
@@ -275,7 +254,7 @@ TEST_F(GlRendererTest, SpritesShowTheirTextureUprightAndBlend) {
 
 TEST(WindowTest, ReportsCloseRequestsAndFailsClearlyWithoutGl) {
     {
-        ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+        testing_support::ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
         std::unique_ptr<engine::Window> window;
         try {
             window = std::make_unique<engine::Window>();
@@ -293,7 +272,7 @@ TEST(WindowTest, ReportsCloseRequestsAndFailsClearlyWithoutGl) {
         EXPECT_EQ(forwarded, 1);
         EXPECT_TRUE(window->CloseRequested());
     }
-    ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
+    testing_support::ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
     try {
         engine::Window window;
         ADD_FAILURE() << "the dummy driver has no OpenGL";
