@@ -1,7 +1,6 @@
 #include "game/content/GameServiceTypes.h"
 
 #include "engine/core/Engine.h"
-#include "game/data/DataServices.h"
 #include "game/data/RegisterGameDataTypes.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
 #include "game/tutorial/RegisterTutorialServiceTypes.h"
@@ -9,7 +8,6 @@
 
 void RegisterGameServiceTypes() {
     framework::RegisterFrameworkServiceTypes();
-    RegisterDataServices();
     RegisterGameDataTypes(engine::Engine::Current().Assets());
     RegisterUtilityServiceTypes();
     RegisterTutorialServiceTypes();

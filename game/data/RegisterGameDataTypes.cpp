@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/serial/Json.h"
+#include "game/data/SaveDataService.h"
 #include "game/data/currency/Adapter_Cash_Text.h"
 #include "game/data/currency/Adapter_Diamond_Text.h"
 #include "game/data/currency/Adapter_Energy_Text.h"
@@ -18,7 +19,9 @@
 #include "game/framework/sheets/SheetAssetLoader.h"
 
 void RegisterGameDataTypes(engine::AssetCatalog& catalog) {
-    Sarnel::Serialization::EntryTypes<Vantor::Dravo::Runtime::IService<>>::Register<DataService>();
+    using ServiceTypes = Sarnel::Serialization::EntryTypes<Vantor::Dravo::Runtime::IService<>>;
+    ServiceTypes::Register<SaveDataService>();
+    ServiceTypes::Register<DataService>();
 
     // The storage names its tables by key; only the game's own tables load from it.
     using LoadTable = std::function<std::shared_ptr<ISheetData<>>()>;

@@ -4,7 +4,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/GameTestWorld.h"
-#include "game/data/DataServices.h"
+#include "game/data/RegisterGameDataTypes.h"
 #include "game/data/SaveDataService.h"
 #include "game/framework/services/Service.h"
 #include "support/TempDirectory.h"
@@ -25,8 +25,8 @@ TEST_F(DataServicesTest, SaveServiceStartsFromTheGlobalServicesList) {
     GetEngine().Assets().SetRoot(assets.Path());
     engine::PlayerPrefs::SetString("PlayerSave", R"({"exp": 77})");
 
-    RegisterDataServices();
-    RegisterDataServices();
+    RegisterGameDataTypes(GetEngine().Assets());
+    RegisterGameDataTypes(GetEngine().Assets());
     Service::OnAfterAssembliesLoaded();
 
     SaveDataService* saves = Service::Get<SaveDataService>();
