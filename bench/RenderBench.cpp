@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/DateTime.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/ScopedPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/text/DateTime.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/models/ShelfPack.h"
 

@@ -2,10 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/NextFrame.h"
 #include "engine/async/Task.h"
-#include "engine/core/Engine.h"
+#include "engine/core/CancellationTokenSource.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

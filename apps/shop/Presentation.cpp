@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/MouseButton.h"
 #include "engine/render/Screenshot.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"

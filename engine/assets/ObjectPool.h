@@ -9,8 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/Prefab.h"
-#include "engine/async/CancellationToken.h"
-#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/SchedulerWait.h"
+#include "engine/core/CancellationToken.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Task.h"
-#include "engine/core/Engine.h"
+#include "engine/core/CancellationTokenSource.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/async/CancellationToken.h"
+#include "engine/core/CancellationToken.h"
 
 namespace engine {
 

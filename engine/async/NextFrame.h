@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/SchedulerWait.h"
+#include "engine/core/CancellationToken.h"
 
 namespace engine {
 

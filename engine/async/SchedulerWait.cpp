@@ -1,7 +1,7 @@
 #include "engine/async/SchedulerWait.h"
 
-#include "engine/async/OperationCanceled.h"
-#include "engine/core/Engine.h"
+#include "engine/core/OperationCanceled.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <coroutine>
 #include <exception>
 
-#include "engine/async/CancellationRegistration.h"
-#include "engine/async/CancellationToken.h"
 #include "engine/async/IntrusiveList.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/core/CancellationRegistration.h"
+#include "engine/core/CancellationToken.h"
 
 namespace engine {
 

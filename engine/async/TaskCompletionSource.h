@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/async/OperationCanceled.h"
 #include "engine/async/Task.h"
+#include "engine/core/OperationCanceled.h"
 
 namespace engine {
 

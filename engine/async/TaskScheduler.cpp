@@ -1,7 +1,7 @@
 #include "engine/async/TaskScheduler.h"
 
 #include "engine/async/SchedulerWait.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/async/OperationCanceled.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
 
 namespace engine::detail {
 

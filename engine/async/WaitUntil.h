@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/SchedulerWait.h"
+#include "engine/core/CancellationToken.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Engine.h"
-#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/MathUtil.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/ActivationBatch.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/async/CancellationToken.h"
-#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/Object.h"
 
 namespace engine {

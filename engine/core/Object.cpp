@@ -1,10 +1,10 @@
 #include "engine/core/Object.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -7,12 +7,12 @@
 
 #include <recastnavigation/DetourCrowd.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/math/MathUtil.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {

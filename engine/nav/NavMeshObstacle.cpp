@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavTileCache.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {

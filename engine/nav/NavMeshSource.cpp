@@ -1,8 +1,8 @@
 #include "engine/nav/NavMeshSource.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

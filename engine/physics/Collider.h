@@ -9,8 +9,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
 
 class btCollisionObject;
 class btCollisionShape;

@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {

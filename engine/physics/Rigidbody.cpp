@@ -5,9 +5,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/BulletUtil.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

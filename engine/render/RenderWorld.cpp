@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/TextureRegistry.h"
 
-#include "engine/core/HexColor.h"
+#include "engine/math/HexColor.h"
 
 #include <algorithm>
 #include <array>

@@ -25,17 +25,17 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Bounds.h"
-#include "engine/core/BoundsInt.h"
-#include "engine/core/Color.h"
-#include "engine/core/Color32.h"
-#include "engine/core/Decimal.h"
-#include "engine/core/Rect.h"
-#include "engine/core/RectInt.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/BoundsInt.h"
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
+#include "engine/math/RectInt.h"
 #include "engine/serial/JsonFwd.h"
 #include "engine/serial/JsonMember.h"
 #include "engine/serial/JsonReadError.h"
 #include "engine/serial/JsonTypeRegistry.h"
+#include "engine/text/Decimal.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/tween/Sequence.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/SequenceNode.h"
 #include "engine/tween/TweenManager.h"
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <type_traits>
 
-#include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
+#include "engine/math/MathUtil.h"
 
 namespace engine::detail {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
+#include "engine/math/MathUtil.h"
 #include "engine/tween/SequenceNode.h"
 #include "engine/tween/TransformTween.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

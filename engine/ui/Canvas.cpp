@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/RichText.h"
 
-#include "engine/core/HexColor.h"
+#include "engine/math/HexColor.h"
 
 #include <cctype>
 #include <charconv>

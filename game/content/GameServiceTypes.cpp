@@ -1,6 +1,6 @@
 #include "game/content/GameServiceTypes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/data/RegisterGameDataTypes.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
 #include "game/tutorial/RegisterTutorialServiceTypes.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 std::string GameConst::FormatMoney(float amount, const engine::Culture& culture) {
     const float fraction = std::fabs(std::fmod(amount, 1.f));

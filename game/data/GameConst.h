@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Culture.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/text/Culture.h"
 
 // The game's shared constants and its money text.
 class GameConst {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/MathUtil.h"
 #include "game/utility/IGameCamera.h"
 
 void CamRotateFollower::Start() {

@@ -1,8 +1,8 @@
 #include "game/utility/FacingCamera.h"
 
-#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/MathUtil.h"
 #include "game/utility/IGameCamera.h"
 
 engine::Camera* FacingCamera::CameraToFace() {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/DateTime.h"
 
 // What the time-of-day music needs of the store's game clock, the scene singleton that is the only
 // source of game time: the store simulation's GameClock implements it.

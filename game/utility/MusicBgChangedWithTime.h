@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 
 // Background music by the time of day on the game clock: a start-of-day track from 09:00, the noon
 // track from 13:00 and an end-of-day track from 17:00 (track indices into the music clip list).

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ObjectPool.h"
 #include "engine/assets/PoolManager.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

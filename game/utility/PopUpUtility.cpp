@@ -1,9 +1,9 @@
 #include "game/utility/PopUpUtility.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/utility/PopUpVisual.h"
 

@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/async/WaitUntil.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"

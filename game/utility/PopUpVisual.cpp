@@ -1,6 +1,6 @@
 #include "game/utility/PopUpVisual.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 
 void PopUpVisual::OnDisable() {

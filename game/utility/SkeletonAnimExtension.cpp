@@ -1,8 +1,8 @@
 #include "game/utility/SkeletonAnimExtension.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 
 namespace {

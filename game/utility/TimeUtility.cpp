@@ -1,6 +1,6 @@
 #include "game/utility/TimeUtility.h"
 
-#include "engine/core/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 engine::DateTime TimeUtility::GetDateTimeNow() {
     return engine::DateTime::Now();

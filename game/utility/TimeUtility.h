@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 // Time stamps and countdown texts. A time stamp is a date-time in its 64-bit stored form (ticks in
 // bits 0 to 61, the kind in bits 62 and 63; local times stored as UTC, see engine::DateTime).

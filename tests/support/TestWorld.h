@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ManualSystemClock.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/ScopedPreferenceStore.h"
+#include "engine/runtime/Engine.h"
 
 namespace testing_support {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 void Adapter_Cash_Text::Bind(engine::Text* text, const Cash& amount) {
     if (!text) {

@@ -1,6 +1,6 @@
 #include "game/data/currency/Adapter_Diamond_Text.h"
 
-#include "engine/core/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 void Adapter_Diamond_Text::Bind(engine::Text* text, const Diamond& amount) {
     if (text) {

@@ -1,6 +1,6 @@
 #include "game/data/currency/Adapter_Energy_Text.h"
 
-#include "engine/core/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 void Adapter_Energy_Text::Bind(engine::Text* text, const Energy& amount) {
     if (text) {

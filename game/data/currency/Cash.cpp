@@ -1,7 +1,7 @@
 #include "game/data/currency/Cash.h"
 
-#include "engine/core/NumberFormat.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/NumberFormat.h"
 #include "game/data/currency/IValueChangeable.h"
 
 Cash Cash::Value() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "game/data/currency/IResource.h"
 #include "game/data/currency/WholeAmount.h"
 

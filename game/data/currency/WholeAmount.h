@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 // The value and arithmetic shared by the whole-number currencies (Diamond, Energy): sums stay whole,
 // a product with a float is the single-precision product rounded to the closest whole number (halves to

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/core/DateTime.h"
 #include "engine/serial/JsonMember.h"
+#include "engine/text/DateTime.h"
 #include "game/data/records/BaseObjectData.h"
 
 // The game clock's time and the store's open state, under "GameClockSave". The time is a game

@@ -4,8 +4,8 @@
 #include <string>
 #include <tuple>
 
-#include "engine/core/DateTime.h"
 #include "engine/serial/JsonMember.h"
+#include "engine/text/DateTime.h"
 
 // A pending delivery: the ordered product, when its countdown starts (the stored form of a local
 // date-time), the countdown in seconds, the name of the spawner kind that drops it, and its number of

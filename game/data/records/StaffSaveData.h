@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/DateTime.h"
 #include "engine/serial/JsonMember.h"
+#include "engine/text/DateTime.h"
 #include "game/data/models/AutoCashierModel.h"
 #include "game/data/models/StaffModel.h"
 #include "game/data/records/BaseObjectData.h"

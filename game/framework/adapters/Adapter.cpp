@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/framework/adapters/IAdapterInitialize.h"
 
 namespace Vantor::Quellan::Runtime {

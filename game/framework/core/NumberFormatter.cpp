@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/NumberFormat.h"
-#include "engine/core/NumberParser.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/NumberParser.h"
 
 namespace Vantor::Core::Runtime {
 

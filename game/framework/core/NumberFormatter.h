@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Culture.h"
+#include "engine/text/Culture.h"
 #include "game/framework/core/Formatter.h"
 
 namespace Vantor::Core::Runtime {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/framework/core/SingletonAllocation.h"
 
 namespace Vantor::Core::Runtime {

@@ -1,6 +1,6 @@
 #include "game/framework/core/SmartNumberFormatter.h"
 
-#include "engine/core/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 #include "game/framework/core/NumberFormatter.h"
 
 namespace Vantor::Core::Runtime {

@@ -1,8 +1,8 @@
 #include "game/framework/serialization/ScenePath.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 
 namespace Sarnel::Serialization {
 

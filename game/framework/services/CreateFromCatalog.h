@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/framework/services/CreateFromTemplate.h"
 
 namespace Vantor::Dravo::Runtime {

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/TypeName.h"
+#include "engine/runtime/Engine.h"
 #include "game/framework/services/PathUtility.h"
 #include "game/framework/services/Platform.h"
 #include "game/framework/services/ReferenceUtility.h"

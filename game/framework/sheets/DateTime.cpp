@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "engine/core/NumberParser.h"
 #include "engine/serial/Json.h"
+#include "engine/text/NumberParser.h"
 
 namespace BrasselSheets::Extension {
 namespace {

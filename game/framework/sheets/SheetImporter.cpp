@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/NumberParser.h"
+#include "engine/text/NumberParser.h"
 
 namespace BrasselSheets {
 

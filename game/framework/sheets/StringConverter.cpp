@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "engine/core/AsciiText.h"
-#include "engine/core/HexColor.h"
-#include "engine/core/NumberParser.h"
+#include "engine/math/HexColor.h"
+#include "engine/text/NumberParser.h"
 #include "game/framework/sheets/Util.h"
 
 namespace BrasselSheets::Extension {

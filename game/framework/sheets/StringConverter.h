@@ -14,14 +14,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/core/Bounds.h"
-#include "engine/core/BoundsInt.h"
-#include "engine/core/Color.h"
-#include "engine/core/Color32.h"
-#include "engine/core/Decimal.h"
 #include "engine/core/EnumMember.h"
-#include "engine/core/Rect.h"
-#include "engine/core/RectInt.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/BoundsInt.h"
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
+#include "engine/math/RectInt.h"
+#include "engine/text/Decimal.h"
 #include "game/framework/sheets/DateTime.h"
 #include "game/framework/sheets/IBrasselConvertible.h"
 

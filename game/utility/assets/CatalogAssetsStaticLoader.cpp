@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "engine/assets/AssetRequestTask.h"
-#include "engine/async/OperationCanceled.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

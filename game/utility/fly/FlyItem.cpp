@@ -1,7 +1,7 @@
 #include "game/utility/fly/FlyItem.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 
 void FlyItem::StartTween(std::function<void(int)> callBack) {

@@ -1,7 +1,7 @@
 #include "game/utility/fly/FlyItemBase.h"
 
 #include "engine/async/Delay.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 

@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
+#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"

@@ -1,7 +1,7 @@
 #include "game/utility/image/RawImageScaling.h"
 
 #include "engine/async/NextFrame.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 
 void RawImageScaling::Start() {

@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
+#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RawImage.h"

@@ -2,10 +2,10 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/ActivationBatch.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Screen.h"
 #include "game/framework/uimanager/LayerManager.h"
 #include "game/framework/uimanager/PopupManager.h"

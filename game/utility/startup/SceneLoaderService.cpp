@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "engine/async/Delay.h"
-#include "engine/async/OperationCanceled.h"
 #include "engine/async/WaitUntil.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenTask.h"
 #include "game/utility/startup/SceneLoaderConstant.h"
 

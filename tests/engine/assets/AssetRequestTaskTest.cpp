@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "engine/assets/AssetRequestTask.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 #include "support/TestWorld.h"
 
 namespace {

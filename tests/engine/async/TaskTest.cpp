@@ -5,12 +5,12 @@
 #include <variant>
 #include <vector>
 
-#include "engine/async/OperationCanceled.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/WhenAll.h"
 #include "engine/async/WhenAny.h"
+#include "engine/core/OperationCanceled.h"
 #include "support/TestWorld.h"
 
 using engine::OperationCanceled;

@@ -7,7 +7,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "NavWorld.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
+#include "engine/math/MathUtil.h"
 #include "engine/nav/NavMeshObstacle.h"
 
 namespace nav_testing {

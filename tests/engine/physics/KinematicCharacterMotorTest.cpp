@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ICharacterController.h"
 #include "engine/physics/KinematicCharacterMotor.h"

@@ -5,7 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
+#include "engine/math/MathUtil.h"
 #include "engine/tween/TweenManager.h"
 #include "support/TestWorld.h"
 

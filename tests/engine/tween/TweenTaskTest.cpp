@@ -1,4 +1,4 @@
-#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenTask.h"

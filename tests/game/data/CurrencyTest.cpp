@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/DateTime.h"
 #include "engine/ui/Text.h"
 #include "game/GameTestWorld.h"
 #include "game/data/RegisterGameDataTypes.h"

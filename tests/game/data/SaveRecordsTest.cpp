@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/DateTime.h"
 #include "engine/serial/Json.h"
+#include "engine/text/DateTime.h"
 #include "game/data/RecordTestWorld.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/models/BlindBoxPackModel.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Culture.h"
 #include "engine/serial/Json.h"
+#include "engine/text/Culture.h"
 #include "game/GameTestWorld.h"
 #include "game/data/GameConst.h"
 #include "game/data/RegisterGameDataTypes.h"

@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/GameTestWorld.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/data/SaveDataService.h"

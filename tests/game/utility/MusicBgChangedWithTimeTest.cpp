@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/DateTime.h"
 #include "game/GameTestWorld.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
 #include "game/framework/services/Service.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/GameTestWorld.h"
 #include "game/utility/IParamPopup.h"

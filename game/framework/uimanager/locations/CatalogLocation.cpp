@@ -1,6 +1,6 @@
 #include "game/framework/uimanager/locations/CatalogLocation.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace Vantor::UIManager::Runtime::Locations {
 

@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Color32.h"
 #include "engine/core/EnumMember.h"
+#include "engine/math/Color32.h"
 #include "game/framework/sheets/ASheetSO.h"
 #include "game/framework/sheets/ContentAssetAttribute.h"
 #include "game/framework/sheets/ContentMember.h"

@@ -1,4 +1,4 @@
-#include "engine/core/SplinePath.h"
+#include "engine/math/SplinePath.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/core/NumberParser.h"
+#include "engine/text/NumberParser.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/SystemClock.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/text/TimeSpan.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/async/CancellationRegistration.h"
-#include "engine/async/CancellationToken.h"
+#include "engine/core/CancellationRegistration.h"
+#include "engine/core/CancellationToken.h"
 
 namespace engine {
 

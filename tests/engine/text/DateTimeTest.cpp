@@ -1,4 +1,4 @@
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 
 #include <gtest/gtest.h>
 

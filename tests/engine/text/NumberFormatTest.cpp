@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Culture.h"
-#include "engine/core/Decimal.h"
-#include "engine/core/NumberFormat.h"
-#include "engine/core/NumberParser.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Decimal.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/NumberParser.h"
 
 namespace {
 

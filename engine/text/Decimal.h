@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Culture.h"
+#include "engine/text/Culture.h"
 
 namespace engine {
 

@@ -2,17 +2,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Delay.h"
 #include "engine/async/NextFrame.h"
 #include "engine/async/NextPhysicsStep.h"
-#include "engine/async/OperationCanceled.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/WaitUntil.h"
-#include "engine/core/Engine.h"
+#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OperationCanceled.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Engine.h"
 #include "support/TestWorld.h"
 
 using engine::CancellationToken;

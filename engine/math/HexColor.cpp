@@ -1,4 +1,4 @@
-#include "engine/core/HexColor.h"
+#include "engine/math/HexColor.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/core/Culture.h"
+#include "engine/text/Culture.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/core/Decimal.h"
+#include "engine/text/Decimal.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/core/NumberParser.h"
+#include "engine/text/NumberParser.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/SplinePath.h"
+#include "engine/math/SplinePath.h"
 
 namespace {
 

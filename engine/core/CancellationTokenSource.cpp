@@ -1,4 +1,4 @@
-#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/CancellationTokenSource.h"
 
 namespace engine {
 

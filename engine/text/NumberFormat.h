@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/core/Culture.h"
+#include "engine/text/Culture.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/async/CancellationState.h"
+#include "engine/core/CancellationState.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/async/CancellationState.h"
+#include "engine/core/CancellationState.h"
 
 namespace engine {
 

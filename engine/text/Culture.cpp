@@ -1,4 +1,4 @@
-#include "engine/core/Culture.h"
+#include "engine/text/Culture.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "engine/core/NumberFormat.h"
+#include "engine/text/NumberFormat.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/async/CancellationRegistration.h"
-#include "engine/async/CancellationState.h"
-#include "engine/async/OperationCanceled.h"
+#include "engine/core/CancellationRegistration.h"
+#include "engine/core/CancellationState.h"
+#include "engine/core/OperationCanceled.h"
 
 namespace engine {
 
