@@ -12,7 +12,7 @@
 
 Presentation::Presentation(engine::Engine& engine, const engine::WindowSettings& settings)
     : engine_(engine), context_(settings), ui_(engine.Ui()) {
-    context_.Attach(engine);
+    context_.Attach(engine.Loop(), engine.Rendering());
     context_.GetRenderer().AddOverlay(ui_);
     ui_.SetTextureResolver([this](const std::string& key) {
         const auto id = context_.GetRenderer().TextureId(engine_.Rendering(), key);

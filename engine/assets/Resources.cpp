@@ -1,16 +1,17 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 void Resources::Register(const std::string& path, PrefabBuilder builder) {
-    Engine::Current().Assets().RegisterResource(path, std::move(builder));
+    CurrentInstance<AssetCatalog>::Get().RegisterResource(path, std::move(builder));
 }
 
 Prefab Resources::Load(const std::string& path) {
-    return Engine::Current().Assets().FindResource(path);
+    return CurrentInstance<AssetCatalog>::Get().FindResource(path);
 }
 
 GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {

@@ -4,8 +4,9 @@
 
 #include "engine/async/Delay.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskScheduler.h"
 #include "engine/core/CancellationTokenSource.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/CurrentInstance.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ namespace {
 
 Task<void> RunInterval(double period, std::function<void(int)> onTick, IntervalOptions options,
                        CancellationToken stop) {
-    const TaskScheduler& scheduler = Engine::Current().Tasks();
+    const TaskScheduler& scheduler = CurrentInstance<TaskScheduler>::Get();
     const double start = DelayAwaiter::Now(scheduler, DelayType::Scaled);
     auto dueOf = [&](int tick) { return start + (tick + 1) * period; };
     auto more = [&](int ticks) { return options.take <= 0 || ticks < options.take; };

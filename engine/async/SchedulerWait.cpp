@@ -1,7 +1,8 @@
 #include "engine/async/SchedulerWait.h"
 
+#include "engine/async/TaskScheduler.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/OperationCanceled.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ bool SchedulerWait::await_suspend(std::coroutine_handle<> handle) {
         canceled_ = true;
         return false;
     }
-    TaskScheduler& scheduler = Engine::Current().Tasks();
+    TaskScheduler& scheduler = CurrentInstance<TaskScheduler>::Get();
     Begin(scheduler);
     handle_ = handle;
     suspended_ = true;

@@ -1,7 +1,7 @@
 #include "engine/async/TaskScheduler.h"
 
 #include "engine/async/SchedulerWait.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/CurrentInstance.h"
 
 namespace engine {
 
@@ -19,8 +19,8 @@ void TaskScheduler::Enqueue(SchedulerWait& wait, Queue queue) {
 }
 
 void TaskScheduler::Track(detail::TrackedFrame& frame) {
-    if (Engine::HasCurrent()) {
-        Engine::Current().Tasks().frames_.PushBack(frame);
+    if (TaskScheduler* scheduler = CurrentInstance<TaskScheduler>::Find()) {
+        scheduler->frames_.PushBack(frame);
     }
 }
 

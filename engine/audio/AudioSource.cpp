@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
     if (voice_) {
-        Engine::Current().Audio().SetVoiceVolume(voice_, volume_);
+        CurrentInstance<AudioSystem>::Get().SetVoiceVolume(voice_, volume_);
     }
 }
 
@@ -20,20 +21,20 @@ void AudioSource::Play() {
                      GetGameObject().Name() + "'");
         return;
     }
-    AudioSystem& audio = Engine::Current().Audio();
+    AudioSystem& audio = CurrentInstance<AudioSystem>::Get();
     audio.StopVoice(voice_);
     voice_ = clip_.empty() ? 0 : audio.PlayVoice(clip_, group_, volume_, loop_, pitch_);
 }
 
 void AudioSource::Stop() {
     if (voice_) {
-        Engine::Current().Audio().StopVoice(voice_);
+        CurrentInstance<AudioSystem>::Get().StopVoice(voice_);
         voice_ = 0;
     }
 }
 
 bool AudioSource::IsPlaying() const {
-    return voice_ && Engine::Current().Audio().IsVoicePlaying(voice_);
+    return voice_ && CurrentInstance<AudioSystem>::Get().IsVoicePlaying(voice_);
 }
 
 void AudioSource::OnDisable() {

@@ -5,29 +5,29 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/CameraRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
 Camera* Camera::Main() {
-    return RenderWorld::Current().MainCamera();
+    return CameraRegistry::Current().MainCamera();
 }
 
 glm::ivec2 Camera::ScreenSize() {
-    return RenderWorld::Current().ScreenSize();
+    return CameraRegistry::Current().ScreenSize();
 }
 
 void Camera::SetScreenSize(glm::ivec2 size) {
-    RenderWorld::Current().SetScreenSize(size);
+    CameraRegistry::Current().SetScreenSize(size);
 }
 
 void Camera::OnEnable() {
-    RenderWorld::Current().AddCamera(*this);
+    CameraRegistry::Current().Add(*this);
 }
 
 void Camera::OnDisable() {
-    RenderWorld::Current().RemoveCamera(*this);
+    CameraRegistry::Current().Remove(*this);
 }
 
 glm::ivec4 Camera::PixelRect() const {

@@ -10,7 +10,7 @@ namespace engine {
 // A perspective camera looking down its transform's +z. Screen points are in pixels from the
 // bottom-left of the screen; viewport points run 0..1 across the camera's own rect. Screen and
 // world points carry a depth in z: the distance in front of the camera along its forward axis.
-// The screen size comes from the render world (Camera::SetScreenSize).
+// The screen size comes from the camera registry (Camera::SetScreenSize).
 class Camera : public Component {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";

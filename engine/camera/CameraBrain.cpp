@@ -4,10 +4,11 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/camera/VirtualCameraRegistry.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtil.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ void CameraBrain::LateUpdate() {
 }
 
 void CameraBrain::UpdateCamera(float deltaSeconds) {
-    VirtualCamera* camera = Engine::Current().VirtualCameras().Highest();
+    VirtualCamera* camera = CurrentInstance<VirtualCameraRegistry>::Get().Highest();
     if (!camera) {
         active_.Reset();
         blending_ = false;

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/camera/VirtualCameraRegistry.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtil.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 void VirtualCamera::SetPriority(int priority) {
     priority_ = priority;
-    activation_ = Engine::Current().VirtualCameras().NextActivation();
+    activation_ = CurrentInstance<VirtualCameraRegistry>::Get().NextActivation();
 }
 
 void VirtualCamera::SetFieldOfView(float degrees) {
@@ -45,13 +46,13 @@ void VirtualCamera::UpdateTargets() {
 }
 
 void VirtualCamera::OnEnable() {
-    VirtualCameraRegistry& registry = Engine::Current().VirtualCameras();
+    VirtualCameraRegistry& registry = CurrentInstance<VirtualCameraRegistry>::Get();
     activation_ = registry.NextActivation();
     registry.Add(*this);
 }
 
 void VirtualCamera::OnDisable() {
-    Engine::Current().VirtualCameras().Remove(*this);
+    CurrentInstance<VirtualCameraRegistry>::Get().Remove(*this);
 }
 
 }  // namespace engine

@@ -1,15 +1,16 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/ActivationBatch.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 Component::~Component() {
-    if (enabledState_ && Engine::HasCurrent()) {
-        Engine::Current().Components().Unregister(this);
+    if (ComponentRegistry* registry = CurrentInstance<ComponentRegistry>::Find(); enabledState_ && registry) {
+        registry->Unregister(this);
     }
 }
 
@@ -17,11 +18,12 @@ Transform& Component::GetTransform() const {
     return gameObject_->GetTransform();
 }
 
-void Component::Attach(GameObject* owner, int executionOrder, std::uint8_t hooks, std::uint64_t sequence) {
+void Component::Attach(GameObject* owner, int executionOrder, std::uint8_t hooks,
+                       std::uint64_t creationStamp) {
     gameObject_ = owner;
     executionOrder_ = executionOrder;
     hooks_ = hooks;
-    sequence_ = sequence;
+    creationStamp_ = creationStamp;
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -64,7 +66,7 @@ void Component::RefreshState() {
         return;
     }
     enabledState_ = shouldBeEnabled;
-    ComponentRegistry& registry = Engine::Current().Components();
+    ComponentRegistry& registry = CurrentInstance<ComponentRegistry>::Get();
     try {
         if (shouldBeEnabled) {
             registry.Register(this);
@@ -85,7 +87,7 @@ void Component::RunDestroyCallbacks() {
     }
     if (enabledState_) {
         enabledState_ = false;
-        Engine::Current().Components().Unregister(this);
+        CurrentInstance<ComponentRegistry>::Get().Unregister(this);
         try {
             OnDisable();
         } catch (const std::exception& error) {

@@ -65,14 +65,14 @@ private:
     friend class ComponentRegistry;
     friend class ActivationBatch;
 
-    void Attach(GameObject* owner, int executionOrder, std::uint8_t hooks, std::uint64_t sequence);
+    void Attach(GameObject* owner, int executionOrder, std::uint8_t hooks, std::uint64_t creationStamp);
     // Brings the enable state in line with the object's activity and the enabled flag.
     void RefreshState();
     void RunDestroyCallbacks();
 
     GameObject* gameObject_ = nullptr;
     CancellationTokenSource destroyCancellation_;
-    std::uint64_t sequence_ = 0;
+    std::uint64_t creationStamp_ = 0;
     int executionOrder_ = 0;
     std::uint8_t hooks_ = 0;
     bool enabled_ = true;

@@ -72,7 +72,7 @@ void ComponentRegistry::PhaseList::Run(Call&& call) {
 }
 
 void ComponentRegistry::Register(Component* component) {
-    const Entry entry{component->ExecutionOrder(), component->sequence_, component};
+    const Entry entry{component->ExecutionOrder(), component->creationStamp_, component};
     enabled_.Add(entry);
     if (component->hooks_ & kHookUpdate)
         updates_.Add(entry);
@@ -86,7 +86,7 @@ void ComponentRegistry::Register(Component* component) {
 }
 
 void ComponentRegistry::Unregister(Component* component) {
-    const Entry entry{component->ExecutionOrder(), component->sequence_, component};
+    const Entry entry{component->ExecutionOrder(), component->creationStamp_, component};
     enabled_.Remove(entry);
     if (component->hooks_ & kHookUpdate)
         updates_.Remove(entry);

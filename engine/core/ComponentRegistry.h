@@ -24,13 +24,16 @@ public:
 
     std::size_t EnabledCount() const { return enabled_.Size(); }
 
+    // Rising with every call: orders components (and canvases) of equal rank by creation.
+    std::uint64_t NextCreationStamp() { return nextCreationStamp_++; }
+
 private:
     struct Entry {
         int order;
-        std::uint64_t sequence;
+        std::uint64_t creationStamp;
         Component* component;
         bool operator<(const Entry& other) const {
-            return order != other.order ? order < other.order : sequence < other.sequence;
+            return order != other.order ? order < other.order : creationStamp < other.creationStamp;
         }
     };
 
@@ -56,6 +59,7 @@ private:
     PhaseList lateUpdates_;
     std::vector<Entry> pendingStarts_;
     std::vector<Entry>* runningStarts_ = nullptr;
+    std::uint64_t nextCreationStamp_ = 1;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/SceneManager.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/TimeState.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ void FrameLoop::RunPhase(FramePhase phase) {
 }
 
 void FrameLoop::RunFrame(double realDeltaSeconds) {
-    TimeState& time = engine_.GetTime();
+    TimeState& time = time_;
     const double real = std::max(realDeltaSeconds, 0.0);
     const float unscaled = static_cast<float>(std::min(real, static_cast<double>(time.maximumDeltaTime)));
     time.unscaledDeltaTime = unscaled;
@@ -40,8 +40,8 @@ void FrameLoop::RunFrame(double realDeltaSeconds) {
     ++time.frameCount;
 
     inFrame_ = true;
-    engine_.Scenes().SetInFrame(true);
-    ComponentRegistry& components = engine_.Components();
+    scenes_.SetInFrame(true);
+    ComponentRegistry& components = components_;
 
     RunPhase(FramePhase::Input);
 
@@ -65,9 +65,9 @@ void FrameLoop::RunFrame(double realDeltaSeconds) {
     components.RunLateUpdates();
     RunPhase(FramePhase::Render);
 
-    engine_.Destroys().Process(time.time);
-    engine_.Scenes().SetInFrame(false);
-    engine_.Scenes().ProcessEndOfFrame();
+    destroys_.Process(time.time);
+    scenes_.SetInFrame(false);
+    scenes_.ProcessEndOfFrame();
     RunPhase(FramePhase::EndOfFrame);
     inFrame_ = false;
 }

@@ -9,7 +9,10 @@
 
 namespace engine {
 
-class Engine;
+class ComponentRegistry;
+class DestroyQueue;
+class SceneManager;
+struct TimeState;
 
 // One frame, always in this order (several game behaviours depend on it):
 //   1. input
@@ -25,7 +28,8 @@ class FrameLoop {
 public:
     using Handler = std::function<void()>;
 
-    explicit FrameLoop(Engine& engine) : engine_(engine) {}
+    FrameLoop(TimeState& time, ComponentRegistry& components, DestroyQueue& destroys, SceneManager& scenes)
+        : time_(time), components_(components), destroys_(destroys), scenes_(scenes) {}
 
     // Handlers of one phase run in the order they were added.
     std::uint64_t AddHandler(FramePhase phase, Handler handler);
@@ -42,7 +46,10 @@ private:
     };
     void RunPhase(FramePhase phase);
 
-    Engine& engine_;
+    TimeState& time_;
+    ComponentRegistry& components_;
+    DestroyQueue& destroys_;
+    SceneManager& scenes_;
     std::array<std::vector<Entry>, static_cast<std::size_t>(FramePhase::Count)> handlers_;
     std::uint64_t nextId_ = 1;
     double fixedAccumulator_ = 0.0;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ GameObject::GameObject(std::string name) : transform_(this) {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name) {
-    Scene& scene = Engine::Current().Scenes().TargetSceneForNewObjects();
+    Scene& scene = CurrentInstance<SceneManager>::Get().TargetSceneForNewObjects();
     GameObject* object = scene.Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     scene.roots_.push_back(&object->transform_);
     return object;
@@ -85,7 +86,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, int execu
                                  std::uint8_t hooks) {
     Component* raw = component.get();
     raw->Object::SetName(Name());
-    raw->Attach(this, executionOrder, hooks, Engine::Current().NextSequence());
+    raw->Attach(this, executionOrder, hooks, CurrentInstance<ComponentRegistry>::Get().NextCreationStamp());
     components_.push_back(std::move(component));
     raw->RefreshState();
 }
@@ -117,7 +118,7 @@ void GameObject::DestroyNow() {
 }
 
 void GameObject::CollectAll(std::vector<GameObject*>& out, bool includeInactive) {
-    for (Scene* scene : Engine::Current().Scenes().LoadedScenes()) {
+    for (Scene* scene : CurrentInstance<SceneManager>::Get().LoadedScenes()) {
         std::vector<Transform*> stack(scene->roots_.rbegin(), scene->roots_.rend());
         while (!stack.empty()) {
             Transform* node = stack.back();

@@ -1,10 +1,11 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/CurrentInstance.h"
+#include "engine/core/DestroyQueue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/TimeState.h"
 
 namespace engine {
 namespace {
@@ -23,12 +24,12 @@ void Object::Destroy(Object* object, float delaySeconds) {
     if (!object || !object->IsAlive()) {
         return;
     }
-    if (!Engine::HasCurrent()) {
+    DestroyQueue* destroys = CurrentInstance<DestroyQueue>::Find();
+    if (!destroys) {
         object->DestroyNow();
         return;
     }
-    Engine& engine = Engine::Current();
-    engine.Destroys().Add(*object, engine.GetTime().time + std::max(delaySeconds, 0.f));
+    destroys->Add(*object, CurrentInstance<TimeState>::Get().time + std::max(delaySeconds, 0.f));
 }
 
 void Object::DestroyImmediate(Object* object) {
@@ -50,7 +51,7 @@ void Object::DontDestroyOnLoad(Object* object) {
         }
     }
     GameObject& root = gameObject->GetTransform().Root().GetGameObject();
-    Scene& persistent = Engine::Current().Scenes().PersistentScene();
+    Scene& persistent = CurrentInstance<SceneManager>::Get().PersistentScene();
     Scene& current = root.GetScene();
     if (&current == &persistent) {
         return;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/CurrentInstance.h"
+#include "engine/core/TimeState.h"
 
 namespace engine {
 namespace {
 TimeState& State() {
-    return Engine::Current().GetTime();
+    return CurrentInstance<TimeState>::Get();
 }
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/input/InputState.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 InputState& Input::State() {
-    return Engine::Current().GetInput();
+    return CurrentInstance<InputState>::Get();
 }
 
 void Input::ProcessEvent(const SDL_Event& event) {

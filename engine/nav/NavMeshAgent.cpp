@@ -7,12 +7,12 @@
 
 #include <recastnavigation/DetourCrowd.h>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtil.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
@@ -51,7 +51,7 @@ void PlaceCrowdAgent(dtCrowdAgent& agent, dtPolyRef ref, const glm::vec3& positi
 }
 
 NavMesh& Navigation() {
-    return Engine::Current().Navigation();
+    return CurrentInstance<NavMesh>::Get();
 }
 
 }  // namespace

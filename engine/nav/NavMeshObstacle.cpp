@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavTileCache.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
@@ -21,11 +21,11 @@ float AngleBetween(float a, float b) {
 }  // namespace
 
 void NavMeshObstacle::OnEnable() {
-    Engine::Current().Navigation().AddObstacle(*this);
+    CurrentInstance<NavMesh>::Get().AddObstacle(*this);
 }
 
 void NavMeshObstacle::OnDisable() {
-    Engine::Current().Navigation().RemoveObstacle(*this);
+    CurrentInstance<NavMesh>::Get().RemoveObstacle(*this);
 }
 
 NavMeshObstacle::Footprint NavMeshObstacle::CurrentFootprint(const NavMesh& mesh) const {

@@ -1,8 +1,8 @@
 #include "engine/nav/NavMeshSource.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -32,11 +32,11 @@ NavBox NavMeshSource::WorldBox() const {
 }
 
 void NavMeshSource::OnEnable() {
-    Engine::Current().Navigation().AddSource(*this);
+    CurrentInstance<NavMesh>::Get().AddSource(*this);
 }
 
 void NavMeshSource::OnDisable() {
-    Engine::Current().Navigation().RemoveSource(*this);
+    CurrentInstance<NavMesh>::Get().RemoveSource(*this);
 }
 
 NavBox NavMeshSource::TakeBuiltBox() {
@@ -50,7 +50,7 @@ bool NavMeshSource::MovedSinceBuild() const {
 
 void NavMeshSource::MarkMeshDirty() {
     if (IsActiveAndEnabled()) {
-        Engine::Current().Navigation().MarkDirty();
+        CurrentInstance<NavMesh>::Get().MarkDirty();
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ int Collider::Layer() const {
 }
 
 void Collider::OnEnable() {
-    Engine::Current().Physics().AddCollider(*this);
+    CurrentInstance<PhysicsWorld>::Get().AddCollider(*this);
 }
 
 void Collider::OnDisable() {

@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
@@ -90,7 +90,7 @@ void KinematicCharacterMotor::OnEnable() {
     position_ = GetTransform().Position();
     rotation_ = GetTransform().Rotation();
     teleported_ = true;
-    Engine::Current().Physics().AddMotor(*this);
+    CurrentInstance<PhysicsWorld>::Get().AddMotor(*this);
 }
 
 void KinematicCharacterMotor::OnDisable() {

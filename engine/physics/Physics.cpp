@@ -1,13 +1,13 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
 
 PhysicsWorld& World() {
-    return Engine::Current().Physics();
+    return CurrentInstance<PhysicsWorld>::Get();
 }
 
 bool HasDirection(const glm::vec3& direction) {

@@ -5,9 +5,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/physics/BulletUtil.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    Engine::Current().Physics().AddBody(*this);
+    CurrentInstance<PhysicsWorld>::Get().AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {

@@ -7,12 +7,13 @@
 
 namespace engine {
 
-class Engine;
+class FrameLoop;
+class RenderWorld;
 
 // The window and its GL renderer, made and torn down in the right order. A frame of the app:
 //   context.PollEvents(feedInput); engine.Step(dt); [Screenshot::Capture(context.GetRenderer())]
 //   context.Present();
-// with the renderer attached to the engine, so Step draws the frame in its render phase.
+// with the renderer attached to the engine's frame loop, so Step draws the frame in its render phase.
 class RenderContext {
 public:
     // Throws WindowError when no window can be made (the app then runs headless).
@@ -21,8 +22,8 @@ public:
     Window& GetWindow() { return window_; }
     GlRenderer& GetRenderer() { return renderer_; }
 
-    // Renders the engine's world each frame from now on and sets its screen size at once.
-    void Attach(Engine& engine);
+    // Renders `world` in each frame of `loop` from now on and sets its screen size at once.
+    void Attach(FrameLoop& loop, RenderWorld& world);
     bool PollEvents(const std::function<void(const SDL_Event&)>& onEvent) {
         return window_.PollEvents(onEvent);
     }

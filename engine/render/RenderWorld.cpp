@@ -2,32 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/camera/Camera.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 RenderWorld& RenderWorld::Current() {
-    return Engine::Current().Rendering();
-}
-
-void RenderWorld::AddCamera(Camera& camera) {
-    cameras_.push_back(&camera);
-}
-
-void RenderWorld::RemoveCamera(Camera& camera) {
-    std::erase(cameras_, &camera);
-}
-
-Camera* RenderWorld::MainCamera() const {
-    for (Camera* camera : cameras_) {
-        if (camera->GetGameObject().CompareTag(Camera::kMainCameraTag)) {
-            return camera;
-        }
-    }
-    return cameras_.empty() ? nullptr : cameras_.front();
+    return CurrentInstance<RenderWorld>::Get();
 }
 
 void RenderWorld::AddLight(Light& light) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/CurrentInstance.h"
+#include "engine/core/FrameLoop.h"
 
 namespace engine {
 
@@ -20,18 +21,20 @@ void Renderer::RemoveOverlay(RenderOverlay& overlay) {
     std::erase(overlays_, &overlay);
 }
 
-void Renderer::Attach(Engine& engine) {
+void Renderer::Attach(FrameLoop& loop, RenderWorld& world) {
     Detach();
-    engine_ = &engine;
-    handlerId_ = engine.Loop().AddHandler(FramePhase::Render, [this] { RenderFrame(engine_->Rendering()); });
+    loop_ = &loop;
+    world_ = &world;
+    handlerId_ = loop.AddHandler(FramePhase::Render, [this] { RenderFrame(*world_); });
 }
 
 void Renderer::Detach() {
     // An engine that has already gone took its handlers with it.
-    if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_) {
-        engine_->Loop().RemoveHandler(handlerId_);
+    if (loop_ && CurrentInstance<FrameLoop>::Find() == loop_) {
+        loop_->RemoveHandler(handlerId_);
     }
-    engine_ = nullptr;
+    loop_ = nullptr;
+    world_ = nullptr;
     handlerId_ = 0;
 }
 

@@ -7,12 +7,12 @@
 
 namespace engine {
 
-class Engine;
+class FrameLoop;
 class RenderOverlay;
 class RenderWorld;
 
 // Draws the render world once per frame: the main camera's view of the enabled renderers, then
-// the overlays (the UI). Attached to an engine, it draws in the frame's render phase; the app
+// the overlays (the UI). Attached to a frame loop, it draws in the frame's render phase; the app
 // shows the result (and may read it back) after the engine's Step.
 class Renderer {
 public:
@@ -33,8 +33,9 @@ public:
     void AddOverlay(RenderOverlay& overlay);
     void RemoveOverlay(RenderOverlay& overlay);
 
-    // Renders the engine's world in each frame's render phase until detached.
-    void Attach(Engine& engine);
+    // Renders `world` in each frame's render phase of `loop` until detached; both must outlive
+    // the attachment or belong to the running engine.
+    void Attach(FrameLoop& loop, RenderWorld& world);
     void Detach();
 
 protected:
@@ -44,7 +45,8 @@ protected:
 private:
     std::vector<RenderOverlay*> overlays_;
     std::uint64_t frameCount_ = 0;
-    Engine* engine_ = nullptr;
+    FrameLoop* loop_ = nullptr;
+    RenderWorld* world_ = nullptr;
     std::uint64_t handlerId_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Component.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
@@ -15,12 +16,14 @@ Engine* current = nullptr;
 }  // namespace
 
 Engine::Engine()
-    : loop_(*this),
+    : scenes_(std::make_unique<SceneManager>()),
+      loop_(time_, components_, destroys_, *scenes_),
       assets_(time_),
       pools_(assets_),
       audio_(time_),
       navigation_(loop_),
-      ui_(std::make_unique<UiSystem>(loop_)) {
+      ui_(std::make_unique<UiSystem>(loop_)),
+      rendering_(cameras_) {
     if (current) {
         throw std::logic_error("Engine: only one engine may exist at a time");
     }
@@ -34,14 +37,36 @@ Engine::Engine()
     loop_.AddHandler(FramePhase::Tweens, [this] { tweens_->Update(); });
     physics_ = std::make_unique<PhysicsWorld>();
     loop_.AddHandler(FramePhase::PhysicsStep, [this] { physics_->Step(Time::FixedDeltaTime()); });
-    scenes_ = std::make_unique<SceneManager>();
     loop_.AddHandler(FramePhase::EndOfFrame, [this] { assets_.ProcessEndOfFrame(); });
+    Publish(true);
 }
 
 Engine::~Engine() {
     scenes_.reset();
     tasks_->DestroySuspended();  // while the engine is whole: the frames' locals may use it
+    Publish(false);
     current = nullptr;
+}
+
+void Engine::Publish(bool publish) {
+    const auto set = [publish]<class T>(T* part) { CurrentInstance<T>::Publish(publish ? part : nullptr); };
+    set(&time_);
+    set(&components_);
+    set(&destroys_);
+    set(scenes_.get());
+    set(&loop_);
+    set(&assets_);
+    set(&pools_);
+    set(tasks_.get());
+    set(&input_);
+    set(&audio_);
+    set(tweens_.get());
+    set(&navigation_);
+    set(physics_.get());
+    set(ui_.get());
+    set(&cameras_);
+    set(&rendering_);
+    set(&virtualCameras_);
 }
 
 Engine& Engine::Current() {

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdint>
+// The composition root: owns every engine subsystem and runs the frame.
+
 #include <memory>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/PoolManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraRegistry.h"
 #include "engine/camera/VirtualCameraRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DestroyQueue.h"
@@ -51,6 +53,7 @@ public:
     PhysicsWorld& Physics() { return *physics_; }
     UiSystem& Ui() { return *ui_; }
     RenderWorld& Rendering() { return rendering_; }
+    CameraRegistry& Cameras() { return cameras_; }
     // The enabled virtual cameras; outlives the scenes.
     VirtualCameraRegistry& VirtualCameras() { return virtualCameras_; }
 
@@ -63,13 +66,16 @@ public:
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
 
-    std::uint64_t NextSequence() { return nextSequence_++; }
-
 private:
-    // Declared in teardown order reversed: scenes go first, while the rest still exists.
+    // Makes each part reachable through CurrentInstance, or withdraws them all (nullptr engine).
+    void Publish(bool publish);
+
+    // Built in this order and torn down in reverse; the scenes go first of all (the destructor
+    // resets them while everything else still exists).
     TimeState time_;
     ComponentRegistry components_;
     DestroyQueue destroys_;
+    std::unique_ptr<SceneManager> scenes_;
     FrameLoop loop_;
     AssetCatalog assets_;
     PoolManager pools_;
@@ -82,10 +88,9 @@ private:
     NavMesh navigation_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<UiSystem> ui_;
+    CameraRegistry cameras_;
     RenderWorld rendering_;
     VirtualCameraRegistry virtualCameras_;
-    std::unique_ptr<SceneManager> scenes_;
-    std::uint64_t nextSequence_ = 1;
     bool quitRequested_ = false;
 };
 

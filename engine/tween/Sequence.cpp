@@ -1,7 +1,7 @@
 #include "engine/tween/Sequence.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/tween/SequenceNode.h"
 #include "engine/tween/TweenManager.h"
 
@@ -26,7 +26,7 @@ Sequence& Sequence::Place(const Tween& tween, float time, bool join) {
         Log::Warning("Sequence: refused a tween that has started, has ended or sits in a sequence");
         return *this;
     }
-    std::unique_ptr<detail::TweenNode> owned = Engine::Current().Tweens().Adopt(*child);
+    std::unique_ptr<detail::TweenNode> owned = CurrentInstance<TweenManager>::Get().Adopt(*child);
     if (!owned) {
         Log::Warning("Sequence: the tween belongs to no running tween manager");
         return *this;

@@ -1,8 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -82,7 +83,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnUiEnable() {
-    sequence_ = Engine::Current().NextSequence();
+    enableStamp_ = CurrentInstance<ComponentRegistry>::Get().NextCreationStamp();
     UiSystem::Current().RegisterCanvas(*this);
     DriveTransform();
 }

@@ -51,7 +51,7 @@ public:
     // screen or the scaler changes, and each layout pass.
     void DriveTransform();
 
-    std::uint64_t Sequence() const { return sequence_; }
+    std::uint64_t EnableStamp() const { return enableStamp_; }
 
     // A canvas that starts disabled hides its subtree from the start.
     void Awake() override;
@@ -66,7 +66,7 @@ private:
     Ref<Camera> worldCamera_;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.f;
-    std::uint64_t sequence_ = 0;
+    std::uint64_t enableStamp_ = 0;
 };
 
 }  // namespace engine

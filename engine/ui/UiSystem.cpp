@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -69,7 +69,7 @@ UiSystem::~UiSystem() {
 }
 
 UiSystem& UiSystem::Current() {
-    return Engine::Current().Ui();
+    return CurrentInstance<UiSystem>::Get();
 }
 
 void UiSystem::RegisterCanvas(Canvas& canvas) {
@@ -130,13 +130,13 @@ void UiSystem::CollectSortingRoots() {
         const Canvas& root = canvas->RootCanvas();
         sortingRoots_.push_back({canvas, root.GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0,
                                  canvas->SortingOrder(), root.PlaneDistance(), Depth(canvas->GetTransform()),
-                                 canvas->Sequence()});
+                                 canvas->EnableStamp()});
     }
     // Bottom first: camera canvases under overlays, lower orders under higher, the farther camera
     // canvas under the nearer, a parent under its nested canvas, then the earlier enabled.
     std::sort(sortingRoots_.begin(), sortingRoots_.end(), [](const SortEntry& a, const SortEntry& b) {
-        return std::tie(a.overlay, a.order, b.distance, a.depth, a.sequence) <
-               std::tie(b.overlay, b.order, a.distance, b.depth, b.sequence);
+        return std::tie(a.overlay, a.order, b.distance, a.depth, a.enableStamp) <
+               std::tie(b.overlay, b.order, a.distance, b.depth, b.enableStamp);
     });
 }
 

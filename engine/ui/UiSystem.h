@@ -52,7 +52,7 @@ private:
         int order;
         float distance;
         int depth;
-        std::uint64_t sequence;
+        std::uint64_t enableStamp;
     };
 
     void CollectSortingRoots();

@@ -75,7 +75,7 @@ protected:
         }
         testing_support::PinGlDriverModules();
         renderer_ = std::make_unique<engine::GlRenderer>(*window_);
-        renderer_->Attach(GetEngine());
+        renderer_->Attach(GetEngine().Loop(), GetEngine().Rendering());
         GetEngine().Rendering().SetScreenSize(window_->DrawableSize());
 
         auto* cameraObject = GameObject::Create("Main Camera");

@@ -147,7 +147,7 @@ TEST_F(RenderComponentsTest, PropertyBlockOverridesOnlyItsRenderer) {
 
 TEST_F(RenderComponentsTest, NullRendererCountsAttachedFramesAndCapturesNothing) {
     engine::NullRenderer renderer;
-    renderer.Attach(GetEngine());
+    renderer.Attach(GetEngine().Loop(), GetEngine().Rendering());
     Step(3);
     EXPECT_EQ(renderer.FrameCount(), 3u);
     renderer.Detach();
