@@ -19,8 +19,8 @@ public:
     // `cancel` fires during the wait the pattern is cancelled and nothing is bound.
     virtual engine::Task<void> OpenInteract(IInteractable& model, IInteractAction<void>& action,
                                             engine::CancellationToken cancel) = 0;
-    // Releases the active pattern (its buttons hide, its model and action are dropped).
-    // Precondition: a pattern is active.
+    // Releases the active pattern (its buttons hide, its model and action are dropped); does
+    // nothing when none is active.
     virtual void ReturnDefaultUI() = 0;
 
     // The prompt holder of the loaded scenes; nullptr when there is none.
