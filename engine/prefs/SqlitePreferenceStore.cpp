@@ -1,9 +1,14 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -23,6 +28,10 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+// Long enough to ride out another connection's commit or checkpoint, short enough not to freeze a frame
+// for long when the file stays locked.
+constexpr int kBusyTimeoutMilliseconds = 500;
 
 // Why opening failed, and whether the file's content is to blame (and so may be replaced).
 struct OpenFailure {
@@ -112,6 +121,38 @@ fs::path MoveAside(const fs::path& path) {
 
 }  // namespace
 
+// An advisory lock on the folder of the file, held while the store is open: two games writing one file
+// would each overwrite the other from its own copy in memory.
+class SqlitePreferenceStore::FolderLock {
+public:
+    // Throws OpenFailure when the folder has no usable lock file or another store holds it.
+    explicit FolderLock(const fs::path& folder) {
+        const fs::path lockFile = folder / "instance.lock";
+        // Read-only suffices for flock, and leaves a lock file of another owner usable.
+        fd_ = open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            throw OpenFailure{
+                "could not open the lock file " + lockFile.string() + ": " + std::strerror(errno), false};
+        }
+        if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            close(fd_);
+            throw OpenFailure{
+                error == EWOULDBLOCK
+                    ? "the data folder " + folder.string() +
+                          " is in use by another running game; close that one first"
+                    : "could not lock the data folder " + folder.string() + ": " + std::strerror(error),
+                false};
+        }
+    }
+    ~FolderLock() { close(fd_); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 class SqlitePreferenceStore::Connection {
 public:
     explicit Connection(const fs::path& path) {
@@ -121,6 +162,11 @@ public:
         if (result != SQLITE_OK) {
             Fail(result, false);
         }
+        // A write-protected file opens for reading only, and then no save would ever be kept.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            throw OpenFailure{"the file is read-only (write-protected), so nothing could be saved", false};
+        }
+        sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
         // Checked before anything is written, so that a file found unusable is moved aside as it was.
         CheckIntegrity();
         CheckColumns();
@@ -227,9 +273,21 @@ private:
 };
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& path) {
-    auto attempt = [&path] {
+    // Taken before the file is looked at, let alone moved aside.
+    std::unique_ptr<FolderLock> lock;
+    try {
+        lock = std::make_unique<FolderLock>(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+    } catch (const OpenFailure& failure) {
+        throw PreferenceStoreError("Could not open preferences file " + path.string() + ": " +
+                                   failure.reason);
+    }
+    // Everything that may fail comes before the store takes the lock, which the retry still needs.
+    auto attempt = [&path, &lock] {
+        auto connection = std::make_unique<Connection>(path);
+        MemoryPreferenceStore cache;
+        connection->Load(cache);
         return std::unique_ptr<SqlitePreferenceStore>(
-            new SqlitePreferenceStore(path, std::make_unique<Connection>(path)));
+            new SqlitePreferenceStore(path, std::move(lock), std::move(connection), std::move(cache)));
     };
     try {
         return attempt();
@@ -250,10 +308,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     }
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, std::unique_ptr<Connection> connection)
-    : path_(std::move(path)), connection_(std::move(connection)) {
-    connection_->Load(cache_);
-}
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, std::unique_ptr<FolderLock> lock,
+                                             std::unique_ptr<Connection> connection,
+                                             MemoryPreferenceStore cache)
+    : path_(std::move(path)),
+      lock_(std::move(lock)),
+      connection_(std::move(connection)),
+      cache_(std::move(cache)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
@@ -303,10 +364,19 @@ bool SqlitePreferenceStore::Run(sqlite3_stmt* statement, int bindResult, std::st
                                                 : "";
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    // A full disk fails every write: the first failure is logged, and the recovery, not each one.
     if (result != SQLITE_DONE) {
-        Log::Error("Preferences: could not " + std::string(action) + " '" + std::string(key) + "' in " +
-                   path_.string() + ": " + error + "; the stored value is unchanged");
+        if (failedWrites_++ == 0) {
+            Log::Error("Preferences: could not " + std::string(action) + " '" + std::string(key) + "' in " +
+                       path_.string() + ": " + error +
+                       "; the stored value is unchanged, and further failures are not logged until a write "
+                       "succeeds");
+        }
         return false;
+    }
+    if (failedWrites_ > 0) {
+        Log::Info("Preferences: writes work again after " + std::to_string(failedWrites_) + " failed");
+        failedWrites_ = 0;
     }
     return true;
 }

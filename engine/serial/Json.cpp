@@ -26,7 +26,8 @@ namespace detail {
 Json ParseOrThrow(std::string_view text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only syntax: a number past the range of a double (1e999) fails the parse as well.
         throw JsonReadError({}, std::string("not valid JSON: ") + error.what());
     }
 }
@@ -79,7 +80,28 @@ const std::string& StoredTypeName(const Json& element, std::string_view typeKey)
 }
 
 void WarnUnknownType(std::string_view member, const std::string& typeName) {
-    Log::Warning("JSON: skipped an element of unknown type \"" + typeName + "\" in " + std::string(member));
+    NoteLeftOut("skipped an element of unknown type \"" + typeName + "\" in " + std::string(member));
+}
+
+namespace {
+
+thread_local std::size_t* leftOutCount = nullptr;
+
+}  // namespace
+
+LeftOutCount::LeftOutCount() : previous_(leftOutCount) {
+    leftOutCount = &count_;
+}
+
+LeftOutCount::~LeftOutCount() {
+    leftOutCount = previous_;
+}
+
+void NoteLeftOut(const std::string& what) {
+    Log::Warning("JSON: " + what);
+    if (leftOutCount) {
+        ++*leftOutCount;
+    }
 }
 
 }  // namespace detail

@@ -25,6 +25,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/TypeName.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/BoundsInt.h"
 #include "engine/math/Color.h"
@@ -59,6 +60,24 @@ double ShortestDouble(float value);
 // The type name an element of a polymorphic list stores under typeKey.
 const std::string& StoredTypeName(const Json& element, std::string_view typeKey);
 void WarnUnknownType(std::string_view member, const std::string& typeName);
+
+// Logs a part of the text that a read which still succeeds leaves out, and counts it for the innermost
+// LeftOutCount alive on this thread.
+void NoteLeftOut(const std::string& what);
+
+class LeftOutCount {
+public:
+    LeftOutCount();
+    ~LeftOutCount();
+    LeftOutCount(const LeftOutCount&) = delete;
+    LeftOutCount& operator=(const LeftOutCount&) = delete;
+
+    std::size_t Value() const { return count_; }
+
+private:
+    std::size_t count_ = 0;
+    std::size_t* previous_;
+};
 
 template <class Read>
 void ReadWithin(std::string_view member, Read&& read) {
@@ -132,7 +151,8 @@ struct JsonCodec<double> {
     static void Read(const Json& in, double& value) { value = detail::ReadNumber(in); }
 };
 
-// Enums are stored as their number.
+// Enums are stored as their number. One with a JsonEnumRange reads a number outside it as nothing: the
+// target keeps its value, and the number is noted as left out.
 template <class T>
 requires std::is_enum_v<T>
 struct JsonCodec<T> {
@@ -140,11 +160,21 @@ struct JsonCodec<T> {
     static void Write(Json& out, T value) {
         JsonCodec<Underlying>::Write(out, static_cast<Underlying>(value));
     }
-    static void Read(const Json& in, T& value) {
+    static bool TryRead(const Json& in, T& value) {
         Underlying number{};
         JsonCodec<Underlying>::Read(in, number);
+        if constexpr (requires { JsonEnumRange<T>::first; }) {
+            if (number < static_cast<Underlying>(JsonEnumRange<T>::first) ||
+                number > static_cast<Underlying>(JsonEnumRange<T>::last)) {
+                detail::NoteLeftOut(std::to_string(number) + " is not a " + TypeName<T>() +
+                                    "; read as the default");
+                return false;
+            }
+        }
         value = static_cast<T>(number);
+        return true;
     }
+    static void Read(const Json& in, T& value) { TryRead(in, value); }
 };
 
 template <>
@@ -306,7 +336,13 @@ class JsonStage {
 public:
     void Load(const Json& in) {
         T value{};
-        JsonCodec<T>::Read(in, value);
+        if constexpr (requires { JsonCodec<T>::TryRead(in, value); }) {
+            if (!JsonCodec<T>::TryRead(in, value)) {
+                return;
+            }
+        } else {
+            JsonCodec<T>::Read(in, value);
+        }
         value_ = std::move(value);
     }
     void Commit(T& target) {
@@ -485,11 +521,17 @@ void ReadInto(std::string_view text, T& target) {
     stage.Commit(target);
 }
 
-// ReadInto that reports failure instead of throwing; target is unchanged when it returns false.
+// ReadInto that reports failure instead of throwing; target is unchanged when it returns false. On
+// success, leftOut counts what of the text the read left out (see NoteLeftOut); 0 for a whole read.
 template <class T>
-bool TryReadInto(std::string_view text, T& target, std::string* error = nullptr) {
+bool TryReadInto(std::string_view text, T& target, std::string* error = nullptr,
+                 std::size_t* leftOut = nullptr) {
     try {
+        detail::LeftOutCount count;
         ReadInto(text, target);
+        if (leftOut) {
+            *leftOut = count.Value();
+        }
         return true;
     } catch (const JsonReadError& failure) {
         if (error) {

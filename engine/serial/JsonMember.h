@@ -38,6 +38,13 @@ struct JsonPolymorphicMember {
     std::string_view typeKey = "$type";
 };
 
+// Specialize for an enumeration whose stored number must lie within its values, e.g.
+//   template <> struct engine::JsonEnumRange<Size> {
+//       static constexpr Size first = Size::Small, last = Size::Large;
+//   };
+template <class T>
+struct JsonEnumRange;
+
 template <class T>
 concept JsonRecord = requires {
     T::kJsonMembers;

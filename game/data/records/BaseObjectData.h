@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,21 +14,24 @@ class BaseObjectData;
 template <>
 class BaseObjectData<void> {
 public:
-    virtual ~BaseObjectData() = default;
+    virtual ~BaseObjectData();
 
     // Loads the record from its key. Every record overrides it to set its key first and then calls
     // this. A missing key or an empty text changes nothing; the members the text has replace the
-    // record's, the others keep their defaults. A text that does not read as a whole (not JSON, or a
-    // member of the wrong type) changes nothing either: the record keeps its defaults, the failure is
-    // logged, and the text is kept aside under the key + ".corrupt" by the next Save, before that save
-    // replaces it. Loading never writes.
+    // record's, the others keep their defaults. A text that does not read as a whole (not JSON, a
+    // member of the wrong type, a number out of range, a key holding no text) changes nothing either:
+    // the record keeps its defaults and the failure is logged. Such a text, and one that reads only in
+    // part (an element of unknown type skipped, an enumeration number outside its values read as the
+    // default), is kept aside by the next Save, before that save replaces it (PlayerPrefs::KeepAside).
+    // Loading never writes.
     virtual void Init();
     virtual void ResetData() {}
     // Run after every load.
     virtual void CheckAppendData() {}
 
-    // Writes the whole record under its key.
-    void Save();
+    // Writes the whole record under its key; false when the store did not take it. A record whose save
+    // failed is written again, whole, with the next save of any record that succeeds.
+    bool Save();
 
     const std::string& PrefString() const { return prefString; }
 
@@ -36,16 +40,18 @@ protected:
     BaseObjectData(const BaseObjectData&) = delete;
     BaseObjectData& operator=(const BaseObjectData&) = delete;
 
-    // Reads text into the record, all or nothing; on failure says why in error.
-    virtual bool ReadRecord(std::string_view text, std::string& error) = 0;
+    // Reads text into the record, all or nothing; on failure says why in error. On success leftOut
+    // counts what of the text the read left out.
+    virtual bool ReadRecord(std::string_view text, std::string& error, std::size_t& leftOut) = 0;
     virtual std::string WriteRecord() const = 0;
 
     std::string prefString;
 
 private:
-    static std::string BackupKey(std::string_view key) { return std::string(key) + ".corrupt"; }
+    bool Write();
 
-    std::optional<std::string> unreadText_;
+    // The stored text as loaded, while the record would lose some of it by being saved.
+    std::optional<std::string> textToKeep_;
 };
 
 // Its members are defined in BaseObjectDataJson.h and instantiated once per record, in the record's
@@ -53,6 +59,6 @@ private:
 template <class T>
 class BaseObjectData : public BaseObjectData<> {
 protected:
-    bool ReadRecord(std::string_view text, std::string& error) override;
+    bool ReadRecord(std::string_view text, std::string& error, std::size_t& leftOut) override;
     std::string WriteRecord() const override;
 };

@@ -26,9 +26,9 @@ void DropEmptyElements(Record& record, const engine::JsonPolymorphicMember<Recor
 }  // namespace records_detail
 
 template <class T>
-bool BaseObjectData<T>::ReadRecord(std::string_view text, std::string& error) {
+bool BaseObjectData<T>::ReadRecord(std::string_view text, std::string& error, std::size_t& leftOut) {
     T& record = static_cast<T&>(*this);
-    if (!engine::TryReadInto(text, record, &error)) {
+    if (!engine::TryReadInto(text, record, &error, &leftOut)) {
         return false;
     }
     std::apply([&](const auto&... member) { (records_detail::DropEmptyElements(record, member), ...); },

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/ScopedPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -184,6 +185,84 @@ TEST_P(PlayerPrefsTest, DeleteKeyAndDeleteAllRemoveWhatTheySay) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, PlayerPrefsTest, ::testing::Values(Backing::Memory, Backing::File),
                          [](const auto& info) { return info.param == Backing::File ? "File" : "Memory"; });
+
+// A memory store that refuses to store or delete the one key it is given.
+class RefusingStore final : public engine::PreferenceStore {
+public:
+    explicit RefusingStore(std::string refused) : refused_(std::move(refused)) {}
+    std::optional<PreferenceValue> Get(std::string_view key) const override { return inner_.Get(key); }
+    bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
+    bool Set(std::string_view key, PreferenceValue value) override {
+        return key != refused_ && inner_.Set(key, std::move(value));
+    }
+    bool DeleteKey(std::string_view key) override { return key != refused_ && inner_.DeleteKey(key); }
+    bool DeleteAll() override { return inner_.DeleteAll(); }
+
+private:
+    engine::MemoryPreferenceStore inner_;
+    std::string refused_;
+};
+
+TEST(PlayerPrefsStoreTest, FailedWriteIsReportedToTheCaller) {
+    engine::ScopedPreferenceStore scope(std::make_shared<RefusingStore>("full"));
+    EXPECT_FALSE(PlayerPrefs::SetInt("full", 1));
+    EXPECT_FALSE(PlayerPrefs::SetFloat("full", 1.f));
+    EXPECT_FALSE(PlayerPrefs::SetLong("full", 1));
+    EXPECT_FALSE(PlayerPrefs::SetString("full", "1"));
+    EXPECT_FALSE(PlayerPrefs::DeleteKey("full"));
+    EXPECT_TRUE(PlayerPrefs::SetInt("fine", 1));
+    EXPECT_TRUE(PlayerPrefs::SetString("fine", "1"));
+    EXPECT_TRUE(PlayerPrefs::DeleteKey("fine"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("full"));
+}
+
+// A value read as another type gives the default; before anything replaces it, it is kept.
+TEST(PlayerPrefsStoreTest, AValueReadAsAnotherTypeIsKeptAsideBeforeItIsReplaced) {
+    engine::ScopedPreferenceStore scope;
+    PlayerPrefs::SetString("Diamond", "12");
+    PlayerPrefs::SetInt("PlayerSave", 5);
+    PlayerPrefs::SetInt("Untouched", 3);
+
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("Diamond", 40), 40);
+    EXPECT_EQ(PlayerPrefs::GetInt("Diamond", 40), 40);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerSave"), "");
+    EXPECT_EQ(log.Entries().size(), 2u) << "one warning a key";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'Diamond' holds a string, not an int"));
+
+    EXPECT_TRUE(PlayerPrefs::SetInt("Diamond", 41));
+    EXPECT_TRUE(PlayerPrefs::SetString("PlayerSave", "{}"));
+    EXPECT_TRUE(PlayerPrefs::SetString("Untouched", "x"));
+    EXPECT_EQ(scope.Store().Get("Diamond.corrupt"), PreferenceValue(std::string("12")));
+    EXPECT_EQ(scope.Store().Get("PlayerSave.corrupt"), PreferenceValue(5));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Untouched.corrupt")) << "a plain change of type keeps nothing";
+    EXPECT_EQ(PlayerPrefs::GetInt("Diamond"), 41);
+
+    // Kept once: later writes of the key replace nothing more.
+    EXPECT_TRUE(PlayerPrefs::SetInt("Diamond", 42));
+    EXPECT_EQ(scope.Store().Get("Diamond.corrupt"), PreferenceValue(std::string("12")));
+}
+
+TEST(PlayerPrefsStoreTest, AValueThatCannotBeKeptIsNotReplaced) {
+    engine::ScopedPreferenceStore scope(std::make_shared<RefusingStore>("Diamond.corrupt"));
+    PlayerPrefs::SetString("Diamond", "12");
+    PlayerPrefs::GetInt("Diamond");
+    EXPECT_FALSE(PlayerPrefs::SetInt("Diamond", 41));
+    EXPECT_EQ(PlayerPrefs::GetString("Diamond"), "12");
+}
+
+// The newest under "<key>.corrupt", earlier ones numbered from 1, the oldest dropped past the last.
+TEST(PlayerPrefsStoreTest, KeepAsideKeepsAFewEarlierValuesNumbered) {
+    engine::ScopedPreferenceStore scope;
+    for (const char* text : {"one", "two", "two", "three", "four", "five"}) {
+        EXPECT_TRUE(PlayerPrefs::KeepAside("Rec", std::string(text)));
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("Rec.corrupt"), "five");
+    EXPECT_EQ(PlayerPrefs::GetString("Rec.corrupt.1"), "four");
+    EXPECT_EQ(PlayerPrefs::GetString("Rec.corrupt.2"), "three");
+    EXPECT_EQ(PlayerPrefs::GetString("Rec.corrupt.3"), "two");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Rec.corrupt.4"));
+}
 
 TEST(PlayerPrefsStoreTest, SetStoreSwapsStoresAndScopesRestoreThePreviousOne) {
     auto outer = std::make_shared<engine::MemoryPreferenceStore>();

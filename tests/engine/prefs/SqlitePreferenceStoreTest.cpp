@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -149,23 +152,154 @@ TEST(SqlitePreferenceStoreTest, FailedWritesAreLoggedAndKeepTheStoredValue) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    {
-        engine::ScopedLogCapture log;
-        EXPECT_FALSE(store->Set("coins", 20));
-        EXPECT_FALSE(store->DeleteKey("coins"));
-        EXPECT_FALSE(store->DeleteAll());
-        EXPECT_EQ(log.Entries().size(), 3u);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "could not store 'coins'"));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "could not delete 'coins'"));
-        EXPECT_EQ(store->Get("coins"), PreferenceValue(10));
-    }
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(store->Set("coins", 20));
+    EXPECT_FALSE(store->DeleteKey("coins"));
+    EXPECT_FALSE(store->DeleteAll());
+    ASSERT_EQ(log.Entries().size(), 1u) << "only the first failure of a run of them is logged";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not store 'coins'"));
+    EXPECT_EQ(store->Get("coins"), PreferenceValue(10));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
     ASSERT_TRUE(store->Set("gems", 1));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "writes work again after 3 failed"));
+    store.reset();
     store = SqlitePreferenceStore::Open(path);
     EXPECT_EQ(store->Get("coins"), PreferenceValue(10));
     EXPECT_EQ(store->Get("gems"), PreferenceValue(1));
+}
+
+// Stands for a full disk: files of this process may not grow past their present size while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    sighandler_t previousHandler_;
+};
+
+TEST(SqlitePreferenceStoreTest, AFullDiskIsLoggedOnceAndTheRecoveryToo) {
+    testing_support::TempDirectory directory;
+    const fs::path path = directory / "prefs.sqlite";
+    auto store = SqlitePreferenceStore::Open(path);
+    ASSERT_TRUE(store->Set("record", std::string("first")));
+
+    engine::ScopedLogCapture log;
+    {
+        FileSizeLimit full(static_cast<rlim_t>(
+            std::max(fs::file_size(path), fs::file_size(directory / "prefs.sqlite-wal"))));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(store->Set("record", std::string(64 * 1024, static_cast<char>('a' + i))));
+        }
+    }
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+    EXPECT_TRUE(log.Contains("could not store 'record'"));
+    EXPECT_EQ(store->Get("record"), PreferenceValue(std::string("first")));
+
+    ASSERT_TRUE(store->Set("record", std::string("latest")));
+    EXPECT_EQ(log.Entries().size(), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "writes work again after 5 failed"));
+    store.reset();
+    store = SqlitePreferenceStore::Open(path);
+    EXPECT_EQ(store->Get("record"), PreferenceValue(std::string("latest")));
+}
+
+TEST(SqlitePreferenceStoreTest, AWriteWaitsOutABriefLockOfAnotherConnection) {
+    testing_support::TempDirectory directory;
+    const fs::path path = directory / "prefs.sqlite";
+    auto store = SqlitePreferenceStore::Open(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_TRUE(store->Set("coins", 5));
+    release.join();
+    sqlite3_close(other);
+    EXPECT_EQ(store->Get("coins"), PreferenceValue(5));
+}
+
+TEST(SqlitePreferenceStoreTest, ASecondStoreInTheSameFolderIsRefusedWhileTheFirstIsOpen) {
+    testing_support::TempDirectory directory;
+    auto first = SqlitePreferenceStore::Open(directory / "prefs.sqlite");
+    ASSERT_TRUE(first->Set("coins", 1));
+    for (const char* name : {"prefs.sqlite", "other.sqlite"}) {
+        try {
+            SqlitePreferenceStore::Open(directory / name);
+            ADD_FAILURE() << "expected PreferenceStoreError for " << name;
+        } catch (const engine::PreferenceStoreError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(directory.Path().string()), std::string::npos) << message;
+            EXPECT_NE(message.find("in use by another running game"), std::string::npos) << message;
+        }
+    }
+    EXPECT_TRUE(first->Set("coins", 2)) << "the refused open disturbed the running store";
+    first.reset();
+    EXPECT_EQ(SqlitePreferenceStore::Open(directory / "prefs.sqlite")->Get("coins"), PreferenceValue(2));
+}
+
+// Write protection means nothing to root, so the open runs in a child as an ordinary user.
+TEST(SqlitePreferenceStoreTest, AWriteProtectedFileIsRefusedWhenOpened) {
+    testing_support::TempDirectory directory;
+    const fs::path path = directory / "prefs.sqlite";
+    SqlitePreferenceStore::Open(path)->Set("coins", 7);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(directory.Path().c_str(), 0777), 0);
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(3);
+        }
+        std::string message = "opened without complaint";
+        try {
+            auto store = SqlitePreferenceStore::Open(path);
+        } catch (const engine::PreferenceStoreError& error) {
+            message = error.what();
+        } catch (...) {
+            message = "another exception";
+        }
+        const bool sent =
+            write(pipeEnds[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+        _exit(sent ? 0 : 4);
+    }
+    close(pipeEnds[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        message.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(SqlitePreferenceStore::Open(path)->Get("coins"), PreferenceValue(7))
+        << "the refused file was changed";
 }
 
 std::string Body(std::int64_t counter) {

@@ -315,6 +315,8 @@ TEST_F(SaveRecordsTest, BrokenRecordLoadsDefaultsAndIsKeptAsideBeforeTheNextSave
         R"({"name": "Bob", "exp": "forty"})",  // a good member before a wrong one
         R"(["Bob", 40])",                      // not an object
         R"({"name": "Bob", "gender": 1.5})",   // a number of the wrong kind
+        R"({"name": "Bob", "exp": 1e999})",    // a number past any double
+        "{\"exp\": " + std::string(400, '9') + "}",
     };
     for (const std::string& text : broken) {
         SCOPED_TRACE(text);
@@ -337,6 +339,68 @@ TEST_F(SaveRecordsTest, BrokenRecordLoadsDefaultsAndIsKeptAsideBeforeTheNextSave
         player->AddExp(1);
         EXPECT_EQ(Store().WritesOf("PlayerSave.corrupt"), 1) << "kept once, not rewritten by every save";
     }
+}
+
+TEST_F(SaveRecordsTest, EarlierBrokenTextsAreKeptToo) {
+    for (const std::string text : {"{first", "{second", "{third"}) {
+        engine::PlayerPrefs::SetString("PlayerSave", text);
+        Reload<PlayerSaveData>()->AddExp(1);
+    }
+    EXPECT_EQ(Stored("PlayerSave.corrupt"), "{third");
+    EXPECT_EQ(Stored("PlayerSave.corrupt.1"), "{second");
+    EXPECT_EQ(Stored("PlayerSave.corrupt.2"), "{first");
+}
+
+// What a load leaves out of a text that otherwise reads would be lost to the next save; the whole
+// text is kept aside first.
+TEST_F(SaveRecordsTest, ARecordReadOnlyInPartKeepsItsTextAsideBeforeTheFirstSave) {
+    const std::string unknownElement =
+        R"({"PackData": [{"$type": "NormalPackModel", "<JsonID>k__BackingField": 1},)"
+        R"({"$type": "GiftPackModel", "<JsonID>k__BackingField": 2}]})";
+    engine::PlayerPrefs::SetString("PackageDataSave", unknownElement);
+    const std::string gender = R"({"name": "Bob", "gender": 7})";
+    engine::PlayerPrefs::SetString("PlayerSave", gender);
+    engine::PlayerPrefs::SetInt("LicenseSave", 3);
+
+    const auto packages = Reload<PackageSaveData>();
+    const auto player = Reload<PlayerSaveData>();
+    const auto licenses = Reload<LicenseSaveData>();
+    EXPECT_EQ(Store().Writes(), 3) << "loading wrote something";
+    ASSERT_EQ(packages->PackData.size(), 1u);
+    EXPECT_EQ(packages->PackData[0]->JsonID(), 1);
+    EXPECT_EQ(player->PlayerName(), "Bob");
+    EXPECT_EQ(player->gender, GenderEnum::Male);
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "GiftPackModel"));
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "7 is not a GenderEnum"));
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "PlayerSave read only in part"));
+
+    packages->CreateNormalPackData(5, kPosition, 2, 1);
+    player->AddExp(2);
+    licenses->SaveLicense(4);
+    EXPECT_EQ(Stored("PackageDataSave.corrupt"), unknownElement);
+    EXPECT_EQ(Stored("PlayerSave.corrupt"), gender);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LicenseSave.corrupt"), 3);
+    EXPECT_EQ(engine::ParseJson(Stored("PlayerSave")).value()["name"], "Bob");
+    EXPECT_EQ(licenses->Store1License(), (std::vector<int>{0, 4}));
+
+    player->AddExp(1);
+    EXPECT_EQ(Store().WritesOf("PlayerSave.corrupt"), 1);
+}
+
+TEST_F(SaveRecordsTest, ARecordWhoseSaveFailedIsWrittenWithTheNextSuccessfulSave) {
+    const auto player = Reload<PlayerSaveData>();
+    const auto licenses = Reload<LicenseSaveData>();
+    Store().Refuse("PlayerSave");
+    player->AddExp(5);
+    EXPECT_FALSE(player->Save());
+    EXPECT_EQ(Stored("PlayerSave"), "<absent>");
+
+    Store().Refuse("");
+    licenses->SaveLicense(3);
+    EXPECT_EQ(engine::ParseJson(Stored("PlayerSave")).value()["exp"], 5);
+    EXPECT_EQ(Store().WritesOf("PlayerSave"), 3);
+    licenses->SaveLicense(4);
+    EXPECT_EQ(Store().WritesOf("PlayerSave"), 3) << "a record written again is no longer behind";
 }
 
 TEST_F(SaveRecordsTest, BrokenRecordIsNotReplacedWhileItsTextCannotBeKept) {
