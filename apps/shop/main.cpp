@@ -24,6 +24,7 @@
 #include "game/content/GameServiceTypes.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
+#include "game/utility/startup/DeviceNumberFormat.h"
 #include "game/utility/startup/GameInitialize.h"
 
 namespace {
@@ -54,6 +55,7 @@ int Run(const CommandLine& options) {
     engine::Engine engine;
     engine.Assets().SetRoot(SHOP_ASSETS_DIR);
     engine.Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
+    DeviceNumberFormat::Apply();
     GameInitialize::RuntimeInitializeOnLoad();
     RegisterGameServiceTypes();
     Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();

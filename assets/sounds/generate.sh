@@ -63,3 +63,15 @@ music music_store \
     synth 1 sine G3 sine B3 sine F4 remix - fade 0.15 1 0.3 tremolo 5 20 vol 0.35 : \
     synth 1 sine C4 sine E4 sine B4 remix - fade 0.15 1 0.3 tremolo 5 20 vol 0.35 : \
     synth 1 sine A3 sine C4 sine E4 remix - fade 0.15 1 0.3 tremolo 5 20 vol 0.35
+# F, E minor, D minor, C: a brighter plucked walk down for the afternoon.
+music music_noon \
+    synth 1 pluck F4 pluck A4 pluck C5 remix - vol 0.5 : \
+    synth 1 pluck E4 pluck G4 pluck B4 remix - vol 0.5 : \
+    synth 1 pluck D4 pluck F4 pluck A4 remix - vol 0.5 : \
+    synth 1 pluck C4 pluck E4 pluck G4 remix - vol 0.5
+# A minor, F major 7, C, E minor: low sine pads for the evening.
+music music_evening \
+    synth 1 sine A2 sine C3 sine E3 remix - fade 0.2 1 0.35 tremolo 3 15 vol 0.35 : \
+    synth 1 sine F2 sine A2 sine E3 remix - fade 0.2 1 0.35 tremolo 3 15 vol 0.35 : \
+    synth 1 sine C3 sine E3 sine G3 remix - fade 0.2 1 0.35 tremolo 3 15 vol 0.35 : \
+    synth 1 sine E2 sine G2 sine B2 remix - fade 0.2 1 0.35 tremolo 3 15 vol 0.35

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void LogLoadFailure(const std::string& key) {
-    Log::Error("Failed to load asset at path: " + key);
+void LogLoadFailure(const std::string& key, LogLevel level = LogLevel::Error) {
+    Log::Write(level, "Failed to load asset at path: " + key);
 }
 
 void LogInstantiateFailure(const std::string& key) {
@@ -73,8 +73,9 @@ std::optional<fs::path> ResolveInside(const fs::path& root, const std::string& r
     return full;
 }
 
-void LogEscape(const std::string& key, const std::string& relative, const std::string& why) {
-    Log::Error("Asset path '" + relative + "' of key '" + key + "' refused: " + why);
+void LogEscape(const std::string& key, const std::string& relative, const std::string& why,
+               LogLevel level = LogLevel::Error) {
+    Log::Write(level, "Asset path '" + relative + "' of key '" + key + "' refused: " + why);
 }
 
 }  // namespace
@@ -120,20 +121,20 @@ bool AssetCatalog::RegisterFile(const std::string& key, const std::string& relat
     return true;
 }
 
-std::optional<std::string> AssetCatalog::ReadText(const std::string& key) const {
+std::optional<std::string> AssetCatalog::ReadText(const std::string& key, LogLevel failureLevel) const {
     const auto entry = files_.find(key);
     if (entry == files_.end()) {
         return std::nullopt;
     }
     if (root_.empty()) {
-        Log::Error("Asset '" + key + "' has no root directory to be read from");
+        Log::Write(failureLevel, "Asset '" + key + "' has no root directory to be read from");
         return std::nullopt;
     }
     // Checked again at every read: a link inside the root may have been changed since.
     std::string why;
     const auto path = ResolveInside(root_, entry->second, why);
     if (!path) {
-        LogEscape(key, entry->second, why);
+        LogEscape(key, entry->second, why, failureLevel);
         return std::nullopt;
     }
     std::error_code error;
@@ -158,44 +159,45 @@ std::optional<std::string> AssetCatalog::LoadText(const std::string& key) {
 }
 
 std::shared_ptr<void> AssetCatalog::LoadErased(const std::string& key, std::type_index type,
-                                               std::string (*typeName)()) {
+                                               std::string (*typeName)(), LogLevel failureLevel) {
     if (const auto found = registered_.find(key); found != registered_.end()) {
         if (found->second.type == type) {
             return found->second.asset;
         }
-        Log::Error("Asset '" + key + "' is not a " + typeName());
-        LogLoadFailure(key);
+        Log::Write(failureLevel, "Asset '" + key + "' is not a " + typeName());
+        LogLoadFailure(key, failureLevel);
         return nullptr;
     }
     if (const auto cached = cache_.find({key, type}); cached != cache_.end()) {
         return cached->second;
     }
-    const auto text = ReadText(key);
+    const auto text = ReadText(key, failureLevel);
     if (!text) {
-        LogLoadFailure(key);
+        LogLoadFailure(key, failureLevel);
         return nullptr;
     }
     const auto loader = loaders_.find(type);
     if (loader == loaders_.end()) {
-        Log::Error("No asset loader is registered for " + typeName());
-        LogLoadFailure(key);
+        Log::Write(failureLevel, "No asset loader is registered for " + typeName());
+        LogLoadFailure(key, failureLevel);
         return nullptr;
     }
     std::shared_ptr<void> asset;
     try {
         asset = loader->second(*text, key);
     } catch (const std::exception& error) {
-        Log::Error("Asset '" + key + "' could not be read as " + typeName() + ": " + error.what());
+        Log::Write(failureLevel,
+                   "Asset '" + key + "' could not be read as " + typeName() + ": " + error.what());
     }
     if (!asset) {
-        LogLoadFailure(key);
+        LogLoadFailure(key, failureLevel);
         return nullptr;
     }
     cache_.emplace(std::pair{key, type}, asset);
     return asset;
 }
 
-std::shared_ptr<Prefab> AssetCatalog::LoadPrefab(const std::string& key) {
+std::shared_ptr<Prefab> AssetCatalog::LoadPrefab(const std::string& key, LogLevel failureLevel) {
     const std::pair<std::string, std::type_index> slot{key, typeid(Prefab)};
     // Kept like any loaded asset, so loads of one key hand out one object until it is released.
     if (const auto cached = cache_.find(slot); cached != cache_.end()) {
@@ -203,7 +205,7 @@ std::shared_ptr<Prefab> AssetCatalog::LoadPrefab(const std::string& key) {
     }
     const Prefab prefab = GetPrefab(key);
     if (!prefab) {
-        LogLoadFailure(key);
+        LogLoadFailure(key, failureLevel);
         return nullptr;
     }
     auto loaded = std::make_shared<Prefab>(prefab);

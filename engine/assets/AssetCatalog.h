@@ -14,6 +14,7 @@
 
 #include "engine/assets/AssetRequest.h"
 #include "engine/assets/Prefab.h"
+#include "engine/core/Log.h"
 #include "engine/core/TimeState.h"
 #include "engine/core/TypeName.h"
 
@@ -51,9 +52,9 @@ public:
     void RegisterLoader(Loader<T> loader);
     // Loads through T's loader and keeps the result until Release(key); a key registered with
     // RegisterAsset answers with that object, and a load as Prefab answers with the prefab
-    // registered under the key. nullptr with the failure line otherwise.
+    // registered under the key. nullptr with the failure line otherwise, written at failureLevel.
     template <class T>
-    std::shared_ptr<T> Load(const std::string& key);
+    std::shared_ptr<T> Load(const std::string& key, LogLevel failureLevel = LogLevel::Error);
     // Makes an object built in code addressable by key; null takes the key back. Release does
     // not drop it.
     template <class T>
@@ -96,10 +97,12 @@ private:
         std::function<void()> complete;
     };
 
-    std::shared_ptr<void> LoadErased(const std::string& key, std::type_index type, std::string (*typeName)());
-    std::shared_ptr<Prefab> LoadPrefab(const std::string& key);
+    std::shared_ptr<void> LoadErased(const std::string& key, std::type_index type, std::string (*typeName)(),
+                                     LogLevel failureLevel);
+    std::shared_ptr<Prefab> LoadPrefab(const std::string& key, LogLevel failureLevel);
     // The text without the failure line; reasons other than a missing key are logged.
-    std::optional<std::string> ReadText(const std::string& key) const;
+    std::optional<std::string> ReadText(const std::string& key,
+                                        LogLevel failureLevel = LogLevel::Error) const;
     void ReadIndex();
     void Schedule(std::function<void()> complete);
 
@@ -124,11 +127,11 @@ void AssetCatalog::RegisterLoader(Loader<T> loader) {
 }
 
 template <class T>
-std::shared_ptr<T> AssetCatalog::Load(const std::string& key) {
+std::shared_ptr<T> AssetCatalog::Load(const std::string& key, LogLevel failureLevel) {
     if constexpr (std::is_same_v<T, Prefab>) {
-        return LoadPrefab(key);
+        return LoadPrefab(key, failureLevel);
     } else {
-        return std::static_pointer_cast<T>(LoadErased(key, typeid(T), &TypeName<T>));
+        return std::static_pointer_cast<T>(LoadErased(key, typeid(T), &TypeName<T>, failureLevel));
     }
 }
 

@@ -58,6 +58,17 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return operation;
 }
 
+bool SceneManager::AbandonLoad(const std::shared_ptr<AsyncOperation>& operation) {
+    const auto found = std::find_if(pending_.begin(), pending_.end(), [&operation](const PendingLoad& load) {
+        return load.operation == operation;
+    });
+    if (!operation || found == pending_.end()) {
+        return false;
+    }
+    pending_.erase(found);
+    return true;
+}
+
 void SceneManager::ProcessEndOfFrame() {
     for (auto& load : pending_) {
         if (load.framesLoading < kLoadFrames) {

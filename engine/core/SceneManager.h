@@ -34,6 +34,9 @@ public:
     // nullptr (with a log line) when no scene has that name.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
+    // Drops a background load that has not been let in, so later loads need not wait behind it;
+    // false when the operation is not pending here.
+    bool AbandonLoad(const std::shared_ptr<AsyncOperation>& operation);
     bool UnloadScene(const std::string& name);
 
     Scene& GetActiveScene() const { return *active_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,13 @@ public:
 
     // "." for decimals, "," between thousands.
     static const Culture& Invariant();
+    // The culture of numbers shown to the player: the invariant one until the game sets the
+    // device's. Stored data and sheet cells keep to the invariant culture whatever this is.
+    static const Culture& Display();
+    static void SetDisplay(const Culture& culture);
+    // The numeric conventions of a system locale by name ("de_DE.UTF-8"); nullopt when the system
+    // has no such locale. "C" and "POSIX" (no digit grouping) answer the invariant culture.
+    static std::optional<Culture> FromSystemLocale(const std::string& name);
 
     const std::string& Name() const { return name_; }
     const std::string& DecimalSeparator() const { return decimalSeparator_; }

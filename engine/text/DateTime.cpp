@@ -47,6 +47,12 @@ std::int64_t OffsetTicksAtUtc(std::int64_t utcTicks) {
     return std::chrono::duration_cast<TickDuration>(SystemClock::UtcOffsetAt(ToTimePoint(utcTicks))).count();
 }
 
+// The offset the device keeps now. Local times are stored and read back with it, so a stamp read
+// after a change of offset still lies the real time ago from the local time now.
+std::int64_t OffsetTicksNow() {
+    return std::chrono::duration_cast<TickDuration>(SystemClock::UtcOffsetAt(SystemClock::Now())).count();
+}
+
 // A local time names its instant through the offset in force at that instant, which the first guess
 // (the offset at the local reading taken as UTC) finds unless a change of offset lies in between.
 std::int64_t OffsetTicksAtLocal(std::int64_t localTicks) {
@@ -114,7 +120,7 @@ DateTime DateTime::ToUniversalTime() const {
 
 std::int64_t DateTime::ToBinary() const {
     if (kind_ == DateTimeKind::Local) {
-        std::int64_t utc = ticks_ - OffsetTicksAtLocal(ticks_);
+        std::int64_t utc = ticks_ - OffsetTicksNow();
         if (utc < 0) {
             utc += kTicksCeiling;
         }
@@ -132,7 +138,7 @@ DateTime DateTime::FromBinary(std::int64_t data) {
         if (ticks > kTicksCeiling - TimeSpan::TicksPerDay) {
             ticks -= kTicksCeiling;
         }
-        return DateTime(ticks + OffsetTicksAtUtc(ticks), DateTimeKind::Local);
+        return DateTime(ticks + OffsetTicksNow(), DateTimeKind::Local);
     }
     return DateTime(ticks, static_cast<DateTimeKind>(bits >> kKindShift));
 }

@@ -69,8 +69,9 @@ public:
     DateTime ToUniversalTime() const;
 
     // The stored 64-bit form: bits 0 to 61 the ticks, bits 62 and 63 the kind. A local moment is
-    // stored as its UTC ticks (so the number is negative) and read back as local time with the offset
-    // in force when it is read; the other kinds come back as they were.
+    // stored as UTC ticks with the device's offset when written (the number is negative) and read
+    // back as local time with the offset in force when read, not the one at the stored moment; the
+    // other kinds come back as they were.
     std::int64_t ToBinary() const;
     static DateTime FromBinary(std::int64_t data);
 

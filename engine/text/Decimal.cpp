@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/text/NumberParser.h"
 
@@ -37,6 +39,11 @@ bool Decimal::TryParse(std::string_view text, Decimal& value, const Culture& cul
     } else if (text.starts_with('+')) {
         text.remove_prefix(1);
     }
+    const std::optional<std::string> ungrouped = NumberParser::WithoutGroupSeparators(text, culture);
+    if (!ungrouped) {
+        return false;
+    }
+    text = *ungrouped;
     std::uint64_t coefficient = 0;
     int scale = 0;
     bool digit = false;

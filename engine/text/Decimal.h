@@ -19,9 +19,9 @@ public:
     // Throws std::out_of_range for a scale outside 0..kMaxScale.
     Decimal(std::int64_t coefficient, int scale);
 
-    // White space around, an optional sign, digits with at most one decimal separator; no group
-    // separators and no exponent. False, with `value` untouched, for anything else or for more
-    // digits than fit.
+    // White space around, an optional sign, digits with at most one decimal separator, group
+    // separators between thousands as NumberParser takes them; no exponent. False, with `value` untouched,
+    // for anything else or for more digits than fit.
     static bool TryParse(std::string_view text, Decimal& value,
                          const Culture& culture = Culture::Invariant());
 

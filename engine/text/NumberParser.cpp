@@ -60,6 +60,11 @@ bool ParseFloating(std::string_view text, T& value, const Culture& culture) {
         value = negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
         return true;
     }
+    const std::optional<std::string> ungrouped = NumberParser::WithoutGroupSeparators(body, culture);
+    if (!ungrouped) {
+        return false;
+    }
+    body = *ungrouped;
     std::string normalized;
     bool point = false;
     bool exponent = false;
@@ -108,6 +113,35 @@ bool ParseFloating(std::string_view text, T& value, const Culture& culture) {
 
 std::string_view NumberParser::Trim(std::string_view text) {
     return AsciiText::Trim(text);
+}
+
+std::optional<std::string> NumberParser::WithoutGroupSeparators(std::string_view body,
+                                                                const Culture& culture) {
+    const std::string& group = culture.GroupSeparator();
+    const std::size_t wholeEnd =
+        std::min(body.find(culture.DecimalSeparator()), std::min(body.find_first_of("eE"), body.size()));
+    const std::string_view whole = body.substr(0, wholeEnd);
+    if (group.empty() || whole.find(group) == std::string_view::npos) {
+        return std::string(body);
+    }
+    std::string result;
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t at = whole.find(group, start);
+        const std::string_view digits = whole.substr(start, at == std::string_view::npos ? at : at - start);
+        const bool allDigits =
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!allDigits || (first ? digits.empty() || digits.size() > 3 : digits.size() != 3)) {
+            return std::nullopt;
+        }
+        result += digits;
+        if (at == std::string_view::npos) {
+            break;
+        }
+        start = at + group.size();
+    }
+    result += body.substr(wholeEnd);
+    return result;
 }
 
 bool NumberParser::ParseWhole(std::string_view text, const Culture& culture, bool& negative,

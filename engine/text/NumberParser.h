@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/text/Culture.h"
@@ -15,7 +17,8 @@ namespace engine {
 //   No separators; a value out of the type's range fails.
 // - Decimal numbers: white space around, an optional sign, digits with at most one decimal
 //   separator of the culture, an optional exponent ("e-3"), or "NaN", "Infinity" and "-Infinity" in
-//   any case. Group separators are refused, so in the invariant culture "1,5" is not a number (and
+//   any case. The culture's group separator may stand between thousands of the whole part
+//   ("1,500.25"); anywhere else it is refused, so in the invariant culture "1,5" is not a number (and
 //   never 15). A magnitude beyond the type's range reads as an infinity, one below it as zero.
 class NumberParser {
 public:
@@ -54,6 +57,10 @@ public:
 
     // Without the white space the parsers allow around a number.
     static std::string_view Trim(std::string_view text);
+    // The unsigned number text without the group separators of its whole part (the digits before
+    // the decimal separator or an exponent), when they stand between groups of three digits after a
+    // first group of one to three; nullopt when one stands elsewhere in the whole part.
+    static std::optional<std::string> WithoutGroupSeparators(std::string_view body, const Culture& culture);
 
 private:
     static bool ParseWhole(std::string_view text, const Culture& culture, bool& negative,

@@ -51,6 +51,5 @@ public:
     // Money with two decimals ("12.50"), or as the closest whole number (halves to even) when its
     // fraction is below 0.01 or above 0.99 ("12" for 12.004, "13" for 12.996). The fraction is taken
     // in single precision, as the amounts are.
-    static std::string FormatMoney(float amount,
-                                   const engine::Culture& culture = engine::Culture::Invariant());
+    static std::string FormatMoney(float amount, const engine::Culture& culture = engine::Culture::Display());
 };

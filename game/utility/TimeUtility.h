@@ -16,8 +16,8 @@ public:
     static engine::DateTime GetDateTimeNow();
     static std::int64_t GetTimeStampNow();
     static std::int64_t GetConvertedFromDateTime(const engine::DateTime& dateTime);
-    // Despite its name it reads a time stamp as above, not Unix milliseconds. A value that holds
-    // no date-time throws std::invalid_argument.
+    // Despite its name it reads a time stamp as above, not Unix milliseconds. It never throws: ticks
+    // past either end of the calendar are held at that end, and kind 3 reads as local.
     static engine::DateTime GetLocalFromUnixTimeMilliseconds(std::int64_t timestamp);
     // 00:00 of the same calendar date, of kind unspecified.
     static std::int64_t GetTimeStampMidnight(std::int64_t timestamp);

@@ -1,5 +1,8 @@
 #include "game/utility/UXUtility.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "game/framework/services/Container.h"
 #include "game/framework/sound/ISound.h"
 #include "game/framework/sound/MusicController.h"
@@ -21,9 +24,16 @@ void UXUtility::Stop(const std::string& audioKey) {
 
 void UXUtility::PlayBgm(int indexTrack, float transitionTime, bool loop) {
     using Vantor::Dravo::Runtime::MusicController;
-    if (MusicController* music = Container<MusicController>::Impl) {
-        music->PlayMainTrack(indexTrack, transitionTime, loop);
+    MusicController* music = Container<MusicController>::Impl;
+    if (!music) {
+        return;
     }
+    if (indexTrack < 0 || static_cast<std::size_t>(indexTrack) >= music->MusicClips().size()) {
+        engine::Log::Warning("Music track " + std::to_string(indexTrack) + " is not played: there are " +
+                             std::to_string(music->MusicClips().size()) + " music clips");
+        return;
+    }
+    music->PlayMainTrack(indexTrack, transitionTime, loop);
 }
 
 void UXUtility::Vibrate(VibrateStyle vibrateStyle) {

@@ -12,7 +12,7 @@ public:
 
     static void PlaySfx(const std::string& audioKey, float delay = 0.f, float customVolume = 1.f);
     static void Stop(const std::string& audioKey);
-    // An index into the music controller's clip list.
+    // An index into the music controller's clip list; one past it is logged and nothing plays.
     static void PlayBgm(int indexTrack, float transitionTime = 0.f, bool loop = true);
     // Medium and Heavy make the matching impact, any other value a light one.
     static void Vibrate(VibrateStyle vibrateStyle = VibrateStyle::Light);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/Culture.h"
 #include "engine/text/NumberFormat.h"
 
 void Adapter_Cash_Text::Bind(engine::Text* text, const Cash& amount) {
@@ -9,5 +10,6 @@ void Adapter_Cash_Text::Bind(engine::Text* text, const Cash& amount) {
         return;
     }
     const bool whole = std::fmod(amount.value, 1.f) == 0.f;
-    text->SetText(engine::NumberFormat::Format(amount.value, whole ? "0" : "0.##"));
+    text->SetText(
+        engine::NumberFormat::Format(amount.value, whole ? "0" : "0.##", engine::Culture::Display()));
 }

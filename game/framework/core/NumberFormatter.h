@@ -11,7 +11,7 @@ namespace Vantor::Core::Runtime {
 // Whole numbers as bare digits: "##" (no separators, a minus for negatives, and 0 as an empty text).
 class NumberFormatter : public Formatter<std::string, std::int64_t> {
 public:
-    explicit NumberFormatter(const engine::Culture& culture = engine::Culture::Invariant())
+    explicit NumberFormatter(const engine::Culture& culture = engine::Culture::Display())
         : culture_(culture) {}
 
     // The format; "template" in the data, renamed because it is a C++ keyword.

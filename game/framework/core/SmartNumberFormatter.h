@@ -13,7 +13,7 @@ namespace Vantor::Core::Runtime {
 // rounding carrying over without a change of suffix). Negative values never get a suffix.
 class SmartNumberFormatter : public Formatter<std::string, std::int64_t> {
 public:
-    explicit SmartNumberFormatter(const engine::Culture& culture = engine::Culture::Invariant())
+    explicit SmartNumberFormatter(const engine::Culture& culture = engine::Culture::Display())
         : culture_(culture) {}
 
     // The format of values up to 999; "template" in the data, renamed because it is a C++ keyword.

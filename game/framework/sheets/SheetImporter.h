@@ -24,9 +24,10 @@ namespace BrasselSheets {
 
 // Turns a worksheet into a table asset. The first row names the columns; every later row becomes one
 // row of the table, in order, each cell converted by StringConverter into the member its column names
-// (TTable::Row::kContent). A cell that does not parse takes the converter's neutral value, as tables
-// have always been read. What makes the table itself wrong is an error naming the file, the row and
-// the column, and no table is made:
+// (TTable::Row::kContent). An empty cell takes the converter's neutral value. What makes the table
+// itself wrong is an error naming the file, the row and the column, and no table is made:
+// - a cell (or a part of a list cell) that is not empty and does not hold a value of its member's
+//   type, where a number, date, enumeration or boolean is wanted: it would otherwise become 0 unseen;
 // - a header that is missing, has an unnamed or repeated column, a column the row type does not have,
 //   or lacks one of the row type's columns;
 // - a row with more or fewer cells than the header (rows with every cell empty are skipped);
@@ -122,6 +123,12 @@ private:
             if (isKey) {
                 throw std::logic_error("The list column '" + column + "' cannot be a primary key");
             }
+            using Element = typename Value::value_type;
+            std::string offending;
+            if (!StringConverter::HoldsEach<Element>(cell, member.content.Delimiter, offending)) {
+                throw SheetImportError(file, record.row, column,
+                                       "'" + offending + "' is not a " + engine::FullTypeName<Element>());
+            }
             // An empty cell is an empty list, not a list of one neutral value.
             value = Trim(cell).empty() ? Value{}
                                        : StringConverter::Convert<typename Value::value_type>(
@@ -143,6 +150,11 @@ private:
                     "the key '" + keyText + "' repeats row " + std::to_string(earlier->second));
             }
         } else {
+            std::string offending;
+            if (!StringConverter::HoldsEach<Value>(cell, std::nullopt, offending)) {
+                throw SheetImportError(file, record.row, column,
+                                       "'" + offending + "' is not a " + engine::FullTypeName<Value>());
+            }
             value = StringConverter::Convert<Value>(cell);
         }
     }

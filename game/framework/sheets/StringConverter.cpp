@@ -306,4 +306,8 @@ std::string_view StringConverter::Trim(std::string_view text) {
     return engine::NumberParser::Trim(text);
 }
 
+bool StringConverter::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return engine::AsciiText::EqualsIgnoreCase(a, b);
+}
+
 }  // namespace BrasselSheets::Extension

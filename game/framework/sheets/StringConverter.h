@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -128,6 +129,25 @@ public:
         }
     }
 
+    // Whether every non-empty part of the text (the whole text when the delimiter is none) holds a
+    // value of T as it stands, where Convert would otherwise fall back to a neutral value: whole and
+    // decimal numbers, dates, enumerations, and booleans ("true", "false" or a number). True for
+    // other types. The first part that does not is left in `offending`.
+    template <class T>
+    static bool HoldsEach(std::string_view text, std::optional<std::string_view> delimiter,
+                          std::string& offending) {
+        const std::vector<std::string_view> parts =
+            delimiter ? Split(text, *delimiter) : std::vector<std::string_view>{text};
+        for (std::string_view part : parts) {
+            part = Trim(part);
+            if (!part.empty() && !Holds<T>(part)) {
+                offending = std::string(part);
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Whether Convert takes T (arrays: their element type): a built-in converter, an enumeration, a
     // data asset (the importer's business) or a constructor from std::string.
     template <class T>
@@ -168,6 +188,22 @@ private:
                std::is_same_v<T, engine::BoundsInt> || std::is_same_v<T, engine::Color> ||
                std::is_same_v<T, engine::Color32>;
     }
+
+    template <class T>
+    static bool Holds(std::string_view text) {
+        if constexpr (std::is_same_v<T, bool>) {
+            float number = 0;
+            return EqualsIgnoreCase(text, "true") || EqualsIgnoreCase(text, "false") ||
+                   Simple<float>(text, number);
+        } else if constexpr (std::is_enum_v<T> || (std::is_arithmetic_v<T> && !std::is_same_v<T, char16_t>) ||
+                             std::is_same_v<T, engine::Decimal> || std::is_same_v<T, DateTime>) {
+            T value{};
+            return TryConvert(text, value);
+        } else {
+            return true;
+        }
+    }
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
     // The 26 built-in converters (defined for exactly the IsSimple types).
     template <class T>

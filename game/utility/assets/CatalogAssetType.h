@@ -12,7 +12,7 @@
 // the catalogue loads of that class.
 struct CatalogAssetType {
     std::type_index type;
-    // nullptr when the catalogue has no such asset; the catalogue says why.
+    // nullptr when the catalogue has no such asset; the catalogue says why in an ordinary log line.
     std::shared_ptr<void> (*load)(engine::AssetCatalog& catalog, const std::string& path);
     engine::Task<std::shared_ptr<void>> (*loadAsync)(engine::AssetCatalog& catalog, std::string path);
 
@@ -24,7 +24,7 @@ struct CatalogAssetType {
 private:
     template <class T>
     static std::shared_ptr<void> LoadAs(engine::AssetCatalog& catalog, const std::string& path) {
-        return catalog.Load<T>(path);
+        return catalog.Load<T>(path, engine::LogLevel::Info);
     }
 
     template <class T>

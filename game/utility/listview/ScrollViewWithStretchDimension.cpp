@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ui/ScrollRect.h"
 #include "game/utility/listview/StretchGridCellView.h"
 
 void ScrollViewWithStretchDimension::OnEnable() {
     engine::RectTransform* rect = rectTransform ? rectTransform.Get() : GetComponent<engine::RectTransform>();
-    // The recycling list scrolls vertically, so its rows run along the width.
-    const float extent = rect ? rect->Rect().width : 0.f;
+    // Rows run across the scrolling axis: along the height of a list that scrolls sideways.
+    const engine::ScrollRect* scroll = scroller ? scroller->GetComponent<engine::ScrollRect>() : nullptr;
+    const bool sideways = scroll && scroll->Horizontal() && !scroll->Vertical();
+    const float extent = !rect ? 0.f : sideways ? rect->Rect().height : rect->Rect().width;
     numberOfCellsPerRow = CountItemsFit(singleItemEstimatedSize, itemSpacing, extent);
     if (maxStretchedCount > 0) {
         numberOfCellsPerRow = std::min(numberOfCellsPerRow, maxStretchedCount);

@@ -4,8 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/utility/listview/BaseScrollView.h"
 
-// A grid list view that puts as many items in a row as its width allows, for rows built from
-// StretchGridCellView.
+// A grid list view that puts as many items in a row as its width allows (its height, when the list
+// scrolls sideways only), for rows built from StretchGridCellView.
 class ScrollViewWithStretchDimension : public BaseScrollView {
 public:
     // Set in the scene. The view's rectangle (its own when not set), one item's width, the space
@@ -15,8 +15,8 @@ public:
     float itemSpacing = 0.f;
     int maxStretchedCount = 0;
 
-    // Fits the items per row to the view's width again, at most maxStretchedCount (when set): a row
-    // view shows no more items than it has slots.
+    // Fits the items per row to the view's width (or height) again, at most maxStretchedCount (when set): a
+    // row view shows no more items than it has slots.
     void OnEnable() override;
 
     // 0 when an item or the container has no width; else how many items with their spacing fit,

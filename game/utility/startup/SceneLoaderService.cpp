@@ -65,14 +65,13 @@ engine::Task<void> SceneLoaderService::RunHeldLoad(std::shared_ptr<HeldLoad> loa
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (operation) {
-        // A load held for ever would hold back every later one, so an error while waiting lets
-        // the scene in as well.
-        if (!failure.empty()) {
-            engine::Log::Error("Waiting to let scene '" + sceneToLoad + "' in failed: " + failure);
-        }
+    if (failure.empty()) {
         operation->SetAllowSceneActivation(true);
         co_return;
+    }
+    // The scene stays out; dropping its held load lets later loads past it.
+    if (operation) {
+        engine::Engine::Current().Scenes().AbandonLoad(operation);
     }
     load->running = false;
     engine::Log::Error("Scene '" + sceneToLoad + "' could not be loaded: " + failure);

@@ -42,7 +42,7 @@ TEST_F(AudioSystemTest, EveryCommittedSoundLoadsWithASensibleLength) {
         EXPECT_GT(seconds, 0.02) << key;
         EXPECT_LT(seconds, 2.0) << key;
     }
-    for (const std::string key : {"music_main", "music_store"}) {
+    for (const std::string key : {"music_main", "music_store", "music_noon", "music_evening"}) {
         ASSERT_TRUE(audio.Preload(key)) << key;
         EXPECT_NEAR(Recorder().ClipSeconds(key).value_or(0.0), 4.0, 0.05) << key;
     }

@@ -72,6 +72,25 @@ TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_EQ(Scenes().GetActiveScene().Name(), "Second");
 }
 
+TEST_F(SceneManagerTest, AnAbandonedHeldLoadNeverGoesInAndNoLongerHoldsBackLaterLoads) {
+    Scenes().LoadScene("First");
+    auto held = Scenes().LoadSceneAsync("Second");
+    held->SetAllowSceneActivation(false);
+    auto later = Scenes().LoadSceneAsync("First", engine::LoadSceneMode::Additive);
+    Step(10);
+    EXPECT_FALSE(later->IsDone());  // queued behind the held one
+
+    EXPECT_TRUE(Scenes().AbandonLoad(held));
+    EXPECT_FALSE(Scenes().AbandonLoad(held));
+    held->SetAllowSceneActivation(true);
+    Step();
+    EXPECT_TRUE(later->IsDone());
+    EXPECT_FALSE(held->IsDone());
+    EXPECT_EQ(engine::GameObject::Find("second-root"), nullptr);
+    EXPECT_FALSE(Scenes().AbandonLoad(later));
+    EXPECT_FALSE(Scenes().AbandonLoad(nullptr));
+}
+
 TEST_F(SceneManagerTest, AdditiveLoadKeepsActiveSceneAndPersistentObjectsSurvive) {
     Scenes().LoadScene("First");
     auto* keeper = engine::GameObject::Create("keeper");

@@ -92,6 +92,20 @@ TEST_F(DateTimeTest, LocalTimeIsReadWithTheOffsetInForceWhenRead) {
     EXPECT_EQ(DateTime::FromBinary(DateTime(5, DateTimeKind::Utc).ToBinary()).Ticks(), 5);
 }
 
+// Across a change of offset a stored local time is read with today's offset, not the one it was
+// written under, so local stamps keep measuring real time; writing it back returns the same number.
+TEST_F(DateTimeTest, LocalTimeAcrossAChangeOfOffsetIsReadWithTheOffsetOfTheReading) {
+    const engine::SystemTimePoint change(1'767'272'400s);  // 2026-01-01 13:00 UTC
+    Clock().SetOffsetRule([change](engine::SystemTimePoint at) { return at < change ? 1h : 2h; });
+    const std::int64_t stored = DateTime::Now().ToBinary();  // 13:00 local, 12:00 UTC
+
+    Clock().Advance(2h);
+    const DateTime read = DateTime::FromBinary(stored);
+    EXPECT_EQ(read, DateTime(2026, 1, 1, 14, 0, 0));
+    EXPECT_EQ(DateTime::Now() - read, TimeSpan(2, 0, 0));
+    EXPECT_EQ(read.ToBinary(), stored);
+}
+
 // Stored numbers come from the save file and must never throw or leave the calendar.
 TEST_F(DateTimeTest, EveryStoredNumberReadsAsAMomentOnTheCalendar) {
     // 01:00 local at UTC+2 is 23:00 of the day before 0001-01-01 in UTC: stored wrapped, read back.

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -192,6 +193,42 @@ TEST(NumberParserTest, DecimalNumbersFollowTheCultureNotTheLocale) {
     EXPECT_TRUE(engine::NumberParser::TryParse("0,5", comma, Comma()));
     EXPECT_EQ(comma, 0.5f);
     EXPECT_FALSE(engine::NumberParser::TryParse("0.5", comma, Comma()));
+}
+
+TEST(NumberParserTest, DecimalNumbersTakeGroupSeparatorsInTheirPlaces) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    for (const Case& c : std::vector<Case>{{"1,500.00", true, 1500},
+                                           {"-12,345,678.5", true, -12345678.5},
+                                           {"999,999e2", true, 99999900},
+                                           {"1,5", false, 0},
+                                           {"1,5000", false, 0},
+                                           {",500", false, 0},
+                                           {"1,,500", false, 0},
+                                           {"1500,", false, 0},
+                                           {"1.500,5", false, 0},
+                                           {"1,500.000,5", false, 0}}) {
+        double value = 0;
+        EXPECT_EQ(engine::NumberParser::TryParse(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        float single = 0;
+        EXPECT_EQ(engine::NumberParser::TryParse(c.text, single), c.ok) << c.text;
+        engine::Decimal decimal;
+        const bool noExponent = std::string_view(c.text).find('e') == std::string_view::npos;
+        EXPECT_EQ(engine::Decimal::TryParse(c.text, decimal), c.ok && noExponent) << c.text;
+    }
+    float comma = 0;
+    EXPECT_TRUE(engine::NumberParser::TryParse("1.500,25", comma, Comma()));
+    EXPECT_EQ(comma, 1500.25f);
+    engine::Decimal money;
+    ASSERT_TRUE(engine::Decimal::TryParse("1,500.00", money));
+    EXPECT_EQ(money.ToString(), "1500.00");
+    // Whole numbers keep to plain digits.
+    int whole = 0;
+    EXPECT_FALSE(engine::NumberParser::TryParse("1,500", whole));
 }
 
 TEST(DecimalTest, KeepsItsDigitsAndComparesByValue) {

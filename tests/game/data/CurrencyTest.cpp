@@ -1,15 +1,18 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Culture.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Text.h"
 #include "game/GameTestWorld.h"
+#include "game/data/GameConst.h"
 #include "game/data/RegisterGameDataTypes.h"
 #include "game/data/currency/Cash.h"
 #include "game/data/currency/Diamond.h"
@@ -177,6 +180,22 @@ TEST_F(CurrencyTest, TheRefillStartIsStoredAsUtcTicksOfKindLocal) {
     EXPECT_EQ(Energy::EstimatedTimeStamp().ToUniversalTime(), engine::DateTime::UtcNow());
 }
 
+TEST_F(CurrencyTest, EnergyRefillsByTheRealTimeRunAcrossAChangeOfOffset) {
+    for (const auto& [before, after] : {std::pair{std::chrono::hours(1), std::chrono::hours(2)},
+                                        std::pair{std::chrono::hours(2), std::chrono::hours(1)}}) {
+        SCOPED_TRACE(before.count());
+        const auto change = engine::SystemClock::Now() + seconds(30);
+        Clock().SetOffsetRule(
+            [change, before, after](engine::SystemTimePoint at) { return at < change ? before : after; });
+        StoreEnergy(30, seconds(0));
+        Clock().Advance(seconds(90));
+        EXPECT_EQ(Energy::Value(), 31);
+        EXPECT_EQ(SincePeriodStart(), seconds(30));
+        Clock().Advance(seconds(30));
+        EXPECT_EQ(Energy::Value(), 32);
+    }
+}
+
 TEST_F(CurrencyTest, WholeCurrenciesRoundProductsHalfToEvenAndNeverDivideAsIntegers) {
     EXPECT_EQ(Diamond(5) * 0.5f, 2);
     EXPECT_EQ(Diamond(7) * 0.5f, 4);
@@ -206,6 +225,16 @@ TEST_F(CurrencyTest, CounterAdaptersFormatTheAmounts) {
     EXPECT_EQ(text->GetText(), "12,345");
     Adapter::Get<engine::Text, Energy>()->Bind(text, Energy(1234567));
     EXPECT_EQ(text->GetText(), "1,234,567");
+
+    // Shown in the device's format; the stored form stays invariant.
+    engine::Culture::SetDisplay(engine::Culture("comma", ",", "."));
+    Adapter::Bind(text, Cash(1234.5f));
+    EXPECT_EQ(text->GetText(), "1234,5");
+    Adapter::Bind(text, Diamond(12345));
+    EXPECT_EQ(text->GetText(), "12.345");
+    EXPECT_EQ(GameConst::FormatMoney(12.5f), "12,50");
+    EXPECT_EQ(Diamond(12345).ToString(), "12345");
+    engine::Culture::SetDisplay(engine::Culture::Invariant());
 }
 
 }  // namespace

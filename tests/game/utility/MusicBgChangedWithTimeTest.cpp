@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -114,6 +116,31 @@ TEST_F(MusicBgChangedWithTimeTest, ARunningDayChangesTrackOnlyOnTheFullHoursOfIt
     EXPECT_EQ(LastStarted(), kEndOfDay);
     clock->Tick(DateTime(1, 1, 3, 9, 0, 0));
     EXPECT_EQ(LastStarted(), kStartOfDay);
+}
+
+TEST_F(MusicBgChangedWithTimeTest, ATrackPastTheClipListIsReportedAndPlaysNothing) {
+    auto* holder = engine::GameObject::Create("Clock");
+    holder->AddComponent<TestClock>()->time = At(13, 0);
+    auto* music = holder->AddComponent<MusicBgChangedWithTime>();
+    music->noonTrackIndex = 4;
+    Step();
+    EXPECT_EQ(PlayCount(), 0u);
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "track 4"));
+}
+
+TEST_F(MusicBgChangedWithTimeTest, TheShippedMusicListHoldsTheNoonTrackAndEveryClipIsShipped) {
+    const std::filesystem::path assets(SHOP_ASSETS_DIR);
+    const auto list = nlohmann::json::parse(std::ifstream(assets / "services" / "GlobalServices.asset.json"));
+    std::vector<std::string> clips;
+    for (const auto& entry : list.at("m_implementation")) {
+        if (entry.at("systemObject").value("$type", "") == "Vantor.Dravo.Runtime.MusicController") {
+            clips = entry.at("systemObject").at("_musicClips").get<std::vector<std::string>>();
+        }
+    }
+    EXPECT_GT(clips.size(), static_cast<std::size_t>(MusicBgChangedWithTime().noonTrackIndex));
+    for (const std::string& clip : clips) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(assets / "sounds" / (clip + ".ogg"))) << clip;
+    }
 }
 
 }  // namespace

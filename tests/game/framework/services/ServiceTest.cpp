@@ -118,6 +118,27 @@ TEST_F(ServiceTest, SceneServiceEndingAfterAnotherRegistrationLeavesTheOtherInPl
     EXPECT_EQ(Service::Get<ISound>(), &loud);
 }
 
+TEST_F(ServiceTest, SceneServicesGiveUpTheirSlotsWhenTheSceneEndsEvenWhileTheServicesLiveOn) {
+    auto quiet = std::make_shared<QuietSound>();
+    auto vibrate = std::make_shared<Vibrate>();
+    auto& scenes = GetEngine().Scenes();
+    scenes.RegisterScene("Store", [&](engine::Scene&) {
+        engine::GameObject::Create("Services")
+            ->AddComponent<SceneServices>(
+                std::vector<Sarnel::Serialization::Element<Vantor::Dravo::Runtime::IService<>>>{quiet,
+                                                                                                vibrate});
+    });
+    scenes.RegisterScene("Home", [](engine::Scene&) {});
+    scenes.LoadScene("Store");
+    ASSERT_EQ(Service::Get<ISound>(), quiet.get());
+    scenes.LoadScene("Home");
+    EXPECT_EQ(Service::Get<ISound>(), nullptr);
+    EXPECT_EQ(Service::Get<Vibrate>(), nullptr);
+    // Registered again, each takes its slot as before.
+    quiet->Register();
+    EXPECT_EQ(Service::Get<ISound>(), quiet.get());
+}
+
 TEST(PlatformTest, ReplacesEveryPlaceholder) {
     EXPECT_EQ(Platform::OnCurrentPlatform("Assets/%{platform}GlobalServices.asset"),
               "Assets/AndroidGlobalServices.asset");

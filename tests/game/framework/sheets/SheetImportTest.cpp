@@ -68,19 +68,19 @@ TEST_F(SheetImportTest, TheBuildImportsTheSampleSheetIntoATableTheCatalogLoads) 
     EXPECT_TRUE(crate->Rates.empty());
     EXPECT_EQ(crate->Tint, (engine::Color32{255, 0, 0, 128}));
 
-    // Cells that do not parse keep the converters' neutral values.
+    // Empty cells keep the converters' neutral values; a price may group its thousands.
     const SampleItem& mystery = table->Collection[2];
     EXPECT_EQ(mystery.ID, 3);
     EXPECT_EQ(mystery.Type, SampleKind::BlindBox);  // "blindbox", any case
-    EXPECT_EQ(mystery.UnitBoughtPrice, 0.f);        // "not a price"
+    EXPECT_EQ(mystery.UnitBoughtPrice, 1500.f);     // "1,500.00"
     EXPECT_EQ(mystery.GridSize, glm::vec2(0, 0));
     EXPECT_EQ(mystery.Rates, (std::vector<int>{5, 5}));
-    EXPECT_FALSE(mystery.EasyPayment);  // "yes"
+    EXPECT_FALSE(mystery.EasyPayment);
     EXPECT_EQ(mystery.Tint, (engine::Color32{0, 0, 0, 0}));
 }
 
 TEST_F(SheetImportTest, CellsReadTheSameUnderADecimalCommaLocale) {
-    const std::string sheet = kHeader + "1,A,0,0.5,\"2.5,1\",,1,\"1,0.5,0\"\n2,B,0,\"1,5\",,,0.25,\n";
+    const std::string sheet = kHeader + "1,A,0,0.5,\"2.5,1\",,1,\"1,0.5,0\"\n2,B,0,\"1,500.5\",,,0.25,\n";
     std::shared_ptr<SampleItemTable> table;
     {
         CommaDecimalLocale comma;
@@ -94,11 +94,10 @@ TEST_F(SheetImportTest, CellsReadTheSameUnderADecimalCommaLocale) {
     EXPECT_EQ(table->Collection[0].GridSize, glm::vec2(2.5f, 1));
     EXPECT_EQ(table->Collection[0].Tint, (engine::Color32{255, 127, 0, 255}));
     EXPECT_TRUE(table->Collection[1].EasyPayment);
-    // A decimal comma is not a number here, and never a thousands separator (it would give 15).
-    EXPECT_EQ(table->Collection[1].UnitBoughtPrice, 0.f);
+    EXPECT_EQ(table->Collection[1].UnitBoughtPrice, 1500.5f);
 }
 
-TEST_F(SheetImportTest, StructuralFaultsNameTheFileRowAndColumn) {
+TEST_F(SheetImportTest, StructuralFaultsAndCellsThatDoNotConvertNameTheFileRowAndColumn) {
     struct Fault {
         std::string sheet;
         int row;
@@ -117,6 +116,12 @@ TEST_F(SheetImportTest, StructuralFaultsNameTheFileRowAndColumn) {
         {kHeader + row1 + "x1,B,0,1,,,0,\n", 3, "ID", "'x1' is not a key of type int"},
         {kHeader + row1 + "\n01,B,0,1,,,0,\n", 4, "ID", "the key '01' repeats row 2"},
         {kHeader + "1,\"open,0,1,,,0,\n", 2, "", "never closed"},
+        // Typed cells that would otherwise become 0 unseen; a decimal comma is never read as 15.
+        {kHeader + row1 + "2,B,0,not a price,,,0,\n", 3, "Price", "'not a price' is not a float"},
+        {kHeader + row1 + "2,B,0,\"1,5\",,,0,\n", 3, "Price", "'1,5' is not a float"},
+        {kHeader + row1 + "2,B,0,1,,,yes,\n", 3, "EasyPayment", "'yes' is not a bool"},
+        {kHeader + row1 + "2,B,crate,1,,,0,\n", 3, "Type", "'crate' is not a"},
+        {kHeader + row1 + "2,B,0,1,,5;x,0,\n", 3, "Rates", "'x' is not a int"},
     };
     for (const Fault& fault : faults) {
         try {

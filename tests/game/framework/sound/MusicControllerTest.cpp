@@ -179,7 +179,7 @@ TEST_F(MusicControllerTest, FadeEndsWithTheServices) {
 
 TEST_F(MusicControllerTest, ClipOutsideTheListIsAnErrorThatChangesNothing) {
     Controller().PlayMainTrack(0, 0.f);
-    EXPECT_THROW(Controller().PlayMainTrack(2, 3.f), std::out_of_range);
+    EXPECT_THROW(Controller().PlayMainTrack(4, 3.f), std::out_of_range);
     EXPECT_EQ(Controller().Status(0), Status::InUse);
     EXPECT_FLOAT_EQ(Heard(kMain), 1.f);
 }

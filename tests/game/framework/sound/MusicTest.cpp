@@ -30,7 +30,8 @@ TEST_F(MusicTest, ShippedListBootsTheAudioServicesUnderTheServicesRoot) {
     }
     EXPECT_NE(engine::GameObject::Find("[Sound]")->GetComponent<Grindle::Runtime::SoundManager>(), nullptr);
     EXPECT_EQ(MusicService().TotalTrack(), 5);
-    EXPECT_EQ(Controller().MusicClips(), (std::vector<std::string>{"music_main", "music_store"}));
+    EXPECT_EQ(Controller().MusicClips(),
+              (std::vector<std::string>{"music_main", "music_store", "music_noon", "music_evening"}));
     EXPECT_FLOAT_EQ(MusicService().Volume(), 1.f) << "\"GameMusic\" never stored reads 1";
     EXPECT_FLOAT_EQ(Sound().Volume(), 1.f) << "\"GameSound\" never stored reads 1";
 

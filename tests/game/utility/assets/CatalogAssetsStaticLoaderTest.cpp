@@ -72,6 +72,20 @@ TEST_F(CatalogAssetsStaticLoaderTest, AFailedAwaitedLoadIsLoggedAnswersNoneAndIs
     EXPECT_EQ(Await(CatalogAssetsStaticLoader::LoadAssetAsync<Sprite>("Sprites/Gem")), gem);
 }
 
+TEST_F(CatalogAssetsStaticLoaderTest, AFailedLoadOnTheSpotIsAnOrdinaryLogLine) {
+    Register<Material>("Materials/Steel", "steel");
+    for (const char* path : {"Sprites/Gem", "Materials/Steel"}) {
+        SCOPED_TRACE(path);
+        Logs().Clear();
+        EXPECT_EQ(CatalogAssetsStaticLoader::LoadAsset<Sprite>(path), nullptr);
+        EXPECT_TRUE(
+            Logs().Contains(engine::LogLevel::Info, std::string("Failed to load asset at path: ") + path));
+        for (const engine::LogEntry& entry : Logs().Entries()) {
+            EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
+        }
+    }
+}
+
 TEST_F(CatalogAssetsStaticLoaderTest, ReleasingAnAssetForgetsOnlyTheFirstAddressHoldingIt) {
     auto coin = Register<Sprite>("Sprites/Coin", "coin");
     GetEngine().Assets().RegisterAsset("Sprites/Gold", coin);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingCell.h"
 #include "engine/ui/RecyclingScrollView.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/utility/UtilityUiWorld.h"
 #include "game/utility/listview/BaseScrollView.h"
 #include "game/utility/listview/ScrollViewWithStretchDimension.h"
@@ -212,9 +213,15 @@ protected:
         });
     }
 
-    ScrollViewWithStretchDimension* MakeView(float width) {
-        engine::RectTransform* rect = MakeRect("Grid list", canvas, glm::vec2(0.f), {width, 300.f});
+    // A list that scrolls sideways when `horizontal` (a scroll rect of that axis alone).
+    ScrollViewWithStretchDimension* MakeView(float width, float height = 300.f, bool horizontal = false) {
+        engine::RectTransform* rect = MakeRect("Grid list", canvas, glm::vec2(0.f), {width, height});
         rect->GetGameObject().AddComponent<engine::Image>();
+        if (horizontal) {
+            auto* scroll = rect->GetGameObject().AddComponent<engine::ScrollRect>();
+            scroll->SetHorizontal(true);
+            scroll->SetVertical(false);
+        }
         auto* list = rect->GetGameObject().AddComponent<engine::RecyclingScrollView>();
         ScrollViewWithStretchDimension* view = nullptr;
         {
@@ -265,6 +272,11 @@ TEST_F(StretchViewTest, AWideViewShowsEverySlotAndNeverMoreItemsPerRowThanSlots)
     row->SetStretchCellValue(2, usingAll);
     EXPECT_FALSE(usingAll);
     EXPECT_EQ(Slots(*view, 0), (std::vector<bool>{true, true, false, false, false}));
+}
+
+TEST_F(StretchViewTest, ASidewaysListFitsItsItemsToTheHeight) {
+    EXPECT_EQ(MakeView(700.f, 230.f, true)->numberOfCellsPerRow, 2);
+    EXPECT_EQ(MakeView(700.f, 230.f)->numberOfCellsPerRow, 5);
 }
 
 }  // namespace listview_test
