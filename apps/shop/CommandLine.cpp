@@ -47,6 +47,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (result.screenshot.empty()) {
                 throw std::invalid_argument("--screenshot needs a file name");
             }
+        } else if (argument == "--view") {
+            result.view = value();
+            if (result.view.empty()) {
+                throw std::invalid_argument("--view needs a view name");
+            }
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -56,10 +61,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
 std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--screenshot FILE.png] "
-           "[--help]\n"
+           "[--view NAME] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
            "  --data-dir DIR  keep the saved game in DIR (default: $XDG_DATA_HOME/shop)\n"
-           "  --screenshot F  write the last frame as a PNG (headless runs render offscreen)\n";
+           "  --screenshot F  write the last frame as a PNG (headless runs render offscreen)\n"
+           "  --view NAME     look from one of the scene's named views (Spawn, Shelf, Counter, Street)\n";
 }

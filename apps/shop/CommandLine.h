@@ -13,6 +13,8 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::string dataDirectory;
     std::string screenshot;
+    // A named view of the scene for the main camera; empty for the scene's own.
+    std::string view;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

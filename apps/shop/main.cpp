@@ -11,6 +11,8 @@
 
 #include "CommandLine.h"
 #include "Presentation.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemClock.h"
@@ -22,6 +24,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
+#include "game/content/Store1Layout.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
 #include "game/utility/startup/DeviceNumberFormat.h"
@@ -36,6 +39,18 @@ void RequestStop(int) {
 }
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+// Puts the main camera at the scene's view marker of that name; false when there is none.
+bool ShowView(const std::string& name) {
+    auto* marker = engine::GameObject::Find(std::string(Store1Layout::ViewMarkerPrefix) + name);
+    auto* camera = engine::Camera::Main();
+    if (!marker || !camera) {
+        return false;
+    }
+    camera->GetTransform().SetPositionAndRotation(marker->GetTransform().Position(),
+                                                  marker->GetTransform().Rotation());
+    return true;
+}
 
 int Run(const CommandLine& options) {
     const std::uint64_t seed = options.seed.value_or(
@@ -89,6 +104,10 @@ int Run(const CommandLine& options) {
     RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().LoadScene(FirstSceneName())) {
         return 1;
+    }
+    if (!options.view.empty() && !ShowView(options.view)) {
+        std::fprintf(stderr, "shop: the scene has no view named '%s'\n", options.view.c_str());
+        return 2;
     }
 
     std::signal(SIGINT, RequestStop);

@@ -1,17 +1,14 @@
 #include "game/content/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/content/DemoScene.h"
-
-namespace {
-constexpr const char* kDemoScene = "DemoScene";
-}  // namespace
+#include "game/content/Store1Scene.h"
+#include "game/utility/startup/SceneLoaderConstant.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    // Shown until the game's own scenes are registered here.
-    scenes.RegisterScene(kDemoScene, BuildDemoScene);
+    scenes.RegisterScene(SceneLoaderConstant::SceneName_Game, Store1Scene::Build);
 }
 
 std::string FirstSceneName() {
-    return kDemoScene;
+    // The store until the loading and home scenes exist.
+    return SceneLoaderConstant::SceneName_Game;
 }
