@@ -12,6 +12,7 @@ struct CommandLine {
     std::optional<std::int64_t> frames;
     std::optional<std::uint64_t> seed;
     std::string dataDirectory;
+    std::string assetsDirectory;
     std::string screenshot;
 
     // Throws std::invalid_argument with a message fit to show the user.

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "AssetsLocator.h"
 #include "CommandLine.h"
 #include "Presentation.h"
+#include "ScreenshotTarget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemClock.h"
@@ -36,7 +38,18 @@ void RequestStop(int) {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 
+void StartGame(engine::Engine& engine, const std::filesystem::path& assets);
+std::unique_ptr<Presentation> OpenPresentation(engine::Engine& engine, const CommandLine& options);
+void RunFrames(engine::Engine& engine, Presentation* presentation, const CommandLine& options, bool realTime);
+
 int Run(const CommandLine& options) {
+    // Checked before anything starts, so a bad path costs no run.
+    const std::filesystem::path assets =
+        AssetsLocator::Find(options.assetsDirectory, AssetsLocator::ExecutableDirectory());
+    if (!options.screenshot.empty()) {
+        ScreenshotTarget::CheckWritable(options.screenshot);
+    }
+
     const std::uint64_t seed = options.seed.value_or(
         static_cast<std::uint64_t>(engine::SystemClock::Now().time_since_epoch().count()));
     engine::Random::InitState(seed);
@@ -52,12 +65,40 @@ int Run(const CommandLine& options) {
     }
 
     engine::Engine engine;
-    engine.Assets().SetRoot(SHOP_ASSETS_DIR);
-    engine.Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
+    StartGame(engine, assets);
+    const std::unique_ptr<Presentation> presentation = OpenPresentation(engine, options);
+    const bool realTime = presentation && !options.headless;
+    if (realTime) {
+        engine.Audio().OpenDevice();
+    }
+
+    RegisterGameScenes(engine.Scenes());
+    if (!engine.Scenes().LoadScene(FirstSceneName())) {
+        return 1;
+    }
+    RunFrames(engine, presentation.get(), options, realTime);
+    engine.Quit();
+
+    // Services go before the engine they may hold parts of.
+    framework::StaticSlots::ResetAll();
+
+    std::printf("shop: %lld frames, %.2f simulated seconds, scene %s\n",
+                static_cast<long long>(engine::Time::FrameCount()), engine::Time::CurrentTime(),
+                engine.Scenes().GetActiveScene().Name().c_str());
+    return 0;
+}
+
+// The engine's assets and the game's start-up hook and services, before any scene.
+void StartGame(engine::Engine& engine, const std::filesystem::path& assets) {
+    engine.Assets().SetRoot(assets);
+    engine.Audio().SetAssetsDirectory(assets);
     GameInitialize::RuntimeInitializeOnLoad();
     RegisterGameServiceTypes();
     Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
+}
 
+// A window when one is wanted and can be had, or an offscreen one for a screenshot; none otherwise.
+std::unique_ptr<Presentation> OpenPresentation(engine::Engine& engine, const CommandLine& options) {
     // SDL would fall back to an invisible offscreen window; with no display we say so and run
     // headless instead.
     auto isSet = [](const char* name) {
@@ -68,31 +109,26 @@ int Run(const CommandLine& options) {
     if (!options.headless && !display) {
         engine::Log::Info("shop: no display found; running headless");
     }
-    std::unique_ptr<Presentation> presentation;
-    if ((!options.headless && display) || !options.screenshot.empty()) {
-        try {
-            presentation = std::make_unique<Presentation>(engine, engine::WindowSettings{});
-        } catch (const engine::WindowError& error) {
-            if (!options.screenshot.empty()) {
-                throw std::runtime_error(std::string("no frame to take a screenshot of: ") + error.what());
-            }
-            engine::Log::Info(std::string("shop: no display (") + error.what() + "); running headless");
+    if ((options.headless || !display) && options.screenshot.empty()) {
+        return nullptr;
+    }
+    try {
+        return std::make_unique<Presentation>(engine, engine::WindowSettings{});
+    } catch (const engine::WindowError& error) {
+        if (!options.screenshot.empty()) {
+            throw std::runtime_error(std::string("no frame to take a screenshot of: ") + error.what());
         }
+        engine::Log::Info(std::string("shop: no display (") + error.what() + "); running headless");
     }
-    const bool realTime = presentation && !options.headless;
-    if (realTime) {
-        engine.Audio().OpenDevice();
-    }
+    return nullptr;
+}
 
-    RegisterGameScenes(engine.Scenes());
-    if (!engine.Scenes().LoadScene(FirstSceneName())) {
-        return 1;
-    }
-
+// Headless frames are simulated at 60 Hz, back to back, so a run of N frames is repeatable; a
+// window runs on the real clock.
+void RunFrames(engine::Engine& engine, Presentation* presentation, const CommandLine& options,
+               bool realTime) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    // Headless frames are simulated at 60 Hz, back to back, so a run of N frames is repeatable; a
-    // window runs on the real clock.
     auto last = std::chrono::steady_clock::now();
     while (!stopRequested && !engine.QuitRequested() &&
            (!options.frames || engine::Time::FrameCount() < *options.frames)) {
@@ -112,15 +148,6 @@ int Run(const CommandLine& options) {
     if (presentation && !options.screenshot.empty() && !options.frames) {
         engine::Log::Warning("shop: --screenshot is written on the last of --frames N; none was given");
     }
-    engine.Quit();
-
-    // Services go before the engine they may hold parts of.
-    framework::StaticSlots::ResetAll();
-
-    std::printf("shop: %lld frames, %.2f simulated seconds, scene %s\n",
-                static_cast<long long>(engine::Time::FrameCount()), engine::Time::CurrentTime(),
-                engine.Scenes().GetActiveScene().Name().c_str());
-    return 0;
 }
 
 }  // namespace
