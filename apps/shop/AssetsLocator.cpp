@@ -71,14 +71,16 @@ fs::path AssetsLocator::Find(const fs::path& requested, const fs::path& executab
     if (executableDirectory.empty()) {
         throw AssetsError("cannot tell where the executable is to find its assets; pass --assets DIR");
     }
+    // A candidate counts once it holds a catalogue: a stray folder of that name is passed over.
     std::string lookedIn;
     for (const fs::path& candidate : Candidates(executableDirectory)) {
         std::error_code error;
-        if (fs::is_directory(candidate, error)) {
+        if (fs::exists(candidate / engine::AssetCatalog::kIndexFileName, error)) {
             Check(candidate);
             return candidate;
         }
-        lookedIn += "\n  " + candidate.string();
+        const bool folder = fs::is_directory(candidate, error);
+        lookedIn += "\n  " + candidate.string() + (folder ? " (no catalog.json)" : " (missing)");
     }
     throw AssetsError("no assets folder found; looked in:" + lookedIn + "\npass --assets DIR");
 }

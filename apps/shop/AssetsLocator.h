@@ -19,8 +19,9 @@ public:
     // executable's folder so that a moved or installed tree still finds its own.
     static std::vector<std::filesystem::path> Candidates(const std::filesystem::path& executableDirectory);
 
-    // The requested folder when one is given, else the first candidate that exists; either way
-    // checked with Check. Throws AssetsError, naming the folders looked in when none exists.
+    // The requested folder when one is given, else the first candidate that holds a catalogue;
+    // either way checked with Check. Throws AssetsError, naming the folders looked in when no
+    // candidate has a catalogue.
     static std::filesystem::path Find(const std::filesystem::path& requested,
                                       const std::filesystem::path& executableDirectory);
 

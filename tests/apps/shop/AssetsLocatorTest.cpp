@@ -63,7 +63,10 @@ TEST_F(AssetsLocatorTest, ARequestedFolderIsUsedInsteadOfAnyFoundOne) {
 }
 
 TEST_F(AssetsLocatorTest, NoFolderFoundNamesEveryPlaceLookedIn) {
+    fs::create_directories(bin_ / "assets");
     const std::string error = FindError({}, bin_);
+    EXPECT_THAT(error, HasSubstr((bin_ / "assets").string() + " (no catalog.json)"));
+    EXPECT_THAT(error, HasSubstr(installed_.string() + " (missing)"));
     for (const fs::path& candidate : AssetsLocator::Candidates(bin_)) {
         EXPECT_THAT(error, HasSubstr(candidate.string()));
     }
@@ -71,7 +74,14 @@ TEST_F(AssetsLocatorTest, NoFolderFoundNamesEveryPlaceLookedIn) {
     EXPECT_THAT(FindError({}, {}), HasSubstr("--assets DIR"));
 }
 
-// A folder that is found but broken is reported, not passed over for another.
+TEST_F(AssetsLocatorTest, AFolderWithoutACatalogueIsPassedOverForTheNextCandidate) {
+    Write(bin_ / "assets/notes.txt", "not ours");
+    MakeAssets(installed_);
+    EXPECT_EQ(AssetsLocator::Find({}, bin_), installed_);
+    EXPECT_THAT(FindError(bin_ / "assets", bin_), HasSubstr("has no catalog.json"));
+}
+
+// A found folder with a catalogue but broken otherwise is reported, not passed over for another.
 TEST_F(AssetsLocatorTest, ABrokenFolderIsReportedWithWhatIsWrong) {
     struct Case {
         const char* name;
@@ -79,7 +89,6 @@ TEST_F(AssetsLocatorTest, ABrokenFolderIsReportedWithWhatIsWrong) {
         const char* error;
     };
     const Case cases[] = {
-        {"no catalogue", [](const fs::path& f) { fs::remove(f / "catalog.json"); }, "has no catalog.json"},
         {"bad catalogue", [](const fs::path& f) { Write(f / "catalog.json", "[1, "); },
          "is not a JSON object"},
         {"listed file gone", [](const fs::path& f) { fs::remove(f / "services/Global.json"); },
@@ -87,14 +96,15 @@ TEST_F(AssetsLocatorTest, ABrokenFolderIsReportedWithWhatIsWrong) {
         {"worksheet not imported", [](const fs::path& f) { Write(f / "tables/Shelf.csv", "ID\n1\n"); },
          "holds the worksheet 'Shelf.csv' but not its imported table"},
     };
+    const fs::path found = bin_ / "assets";
+    MakeAssets(installed_);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(installed_);
-        MakeAssets(installed_);
-        MakeAssets(root_ / "fallback");
-        c.breakIt(installed_);
+        fs::remove_all(found);
+        MakeAssets(found);
+        c.breakIt(found);
         EXPECT_THAT(FindError({}, bin_), HasSubstr(c.error));
-        EXPECT_THAT(FindError(installed_, bin_), HasSubstr(c.error));
+        EXPECT_THAT(FindError(found, bin_), HasSubstr(c.error));
     }
 }
 
