@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` plays, `make test` checks.
 # The binary's own build decides whether anything changed.
-.PHONY: FORCE deps run test asan bench format format-check clean
+.PHONY: FORCE deps run test asan release golden golden-check install-check bench format format-check clean
 FORCE:
 
 WERROR ?= OFF
@@ -17,6 +17,21 @@ build/release/apps/shop/shop: deps FORCE
 # A window when there is a display (until it is closed); otherwise a short headless session.
 run: build/release/apps/shop/shop
 	./build/release/apps/shop/shop $(if $(DISPLAY)$(WAYLAND_DISPLAY),,--frames $(FRAMES))
+
+# The release game alone, what `make run`, the golden run and the install check use.
+release: build/release/apps/shop/shop
+
+# A fixed headless run compared with tests/golden/headless.txt; `make golden` rewrites the file
+# when the game's behaviour changes on purpose.
+golden: release
+	@bash scripts/golden --update
+
+golden-check: release
+	@bash scripts/golden
+
+# The release build installed into a fresh prefix and run from another folder.
+install-check: release
+	@bash scripts/install-check build/release
 
 test: deps
 	@$(call CONFIGURE,debug)

@@ -1,20 +1,30 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 namespace {
 
+// A whole number from minimum to the largest the type holds; the message gives the range either way.
 template <class Number>
 Number ParseNumber(const std::string& option, const std::string& text, Number minimum) {
     Number value{};
     const auto* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || value < minimum) {
-        throw std::invalid_argument(option + " needs a whole number of at least " + std::to_string(minimum) +
-                                    ", not '" + text + "'");
+        throw std::invalid_argument(option + " needs a whole number from " + std::to_string(minimum) +
+                                    " to " + std::to_string(std::numeric_limits<Number>::max()) + ", not '" +
+                                    text + "'");
     }
     return value;
+}
+
+const std::string& NonEmpty(const std::string& option, const std::string& text, const char* what) {
+    if (text.empty()) {
+        throw std::invalid_argument(option + " needs " + what);
+    }
+    return text;
 }
 
 }  // namespace
@@ -38,20 +48,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--seed") {
             result.seed = ParseNumber<std::uint64_t>(argument, value(), 0);
         } else if (argument == "--data-dir") {
-            result.dataDirectory = value();
-            if (result.dataDirectory.empty()) {
-                throw std::invalid_argument("--data-dir needs a folder");
-            }
+            result.dataDirectory = NonEmpty(argument, value(), "a folder");
+        } else if (argument == "--assets") {
+            result.assetsDirectory = NonEmpty(argument, value(), "a folder");
         } else if (argument == "--screenshot") {
-            result.screenshot = value();
-            if (result.screenshot.empty()) {
-                throw std::invalid_argument("--screenshot needs a file name");
-            }
+            result.screenshot = NonEmpty(argument, value(), "a file name");
         } else if (argument == "--view") {
-            result.view = value();
-            if (result.view.empty()) {
-                throw std::invalid_argument("--view needs a view name");
-            }
+            result.view = NonEmpty(argument, value(), "a view name");
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -60,12 +63,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 }
 
 std::string CommandLine::Usage() {
-    return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--screenshot FILE.png] "
-           "[--view NAME] [--help]\n"
+    return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
+           "[--screenshot FILE.png] [--view NAME] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
            "  --data-dir DIR  keep the saved game in DIR (default: $XDG_DATA_HOME/shop)\n"
+           "  --assets DIR    read the game's assets from DIR (default: found beside the executable)\n"
            "  --screenshot F  write the last frame as a PNG (headless runs render offscreen)\n"
            "  --view NAME     look from one of the scene's named views (Spawn, Shelf, Counter, Street)\n";
 }

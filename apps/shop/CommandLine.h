@@ -12,6 +12,7 @@ struct CommandLine {
     std::optional<std::int64_t> frames;
     std::optional<std::uint64_t> seed;
     std::string dataDirectory;
+    std::string assetsDirectory;
     std::string screenshot;
     // A named view of the scene for the main camera; empty for the scene's own.
     std::string view;

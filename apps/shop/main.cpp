@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "AssetsLocator.h"
 #include "CommandLine.h"
 #include "Presentation.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "ScreenshotTarget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemClock.h"
@@ -52,7 +54,18 @@ bool ShowView(const std::string& name) {
     return true;
 }
 
+void StartGame(engine::Engine& engine, const std::filesystem::path& assets);
+std::unique_ptr<Presentation> OpenPresentation(engine::Engine& engine, const CommandLine& options);
+void RunFrames(engine::Engine& engine, Presentation* presentation, const CommandLine& options, bool realTime);
+
 int Run(const CommandLine& options) {
+    // Checked before anything starts, so a bad path costs no run.
+    const std::filesystem::path assets =
+        AssetsLocator::Find(options.assetsDirectory, AssetsLocator::ExecutableDirectory());
+    if (!options.screenshot.empty()) {
+        ScreenshotTarget::CheckWritable(options.screenshot);
+    }
+
     const std::uint64_t seed = options.seed.value_or(
         static_cast<std::uint64_t>(engine::SystemClock::Now().time_since_epoch().count()));
     engine::Random::InitState(seed);
@@ -68,34 +81,8 @@ int Run(const CommandLine& options) {
     }
 
     engine::Engine engine;
-    engine.Assets().SetRoot(SHOP_ASSETS_DIR);
-    engine.Audio().SetAssetsDirectory(SHOP_ASSETS_DIR);
-    DeviceNumberFormat::Apply();
-    GameInitialize::RuntimeInitializeOnLoad();
-    RegisterGameServiceTypes();
-    Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
-
-    // SDL would fall back to an invisible offscreen window; with no display we say so and run
-    // headless instead.
-    auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    const bool display = isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
-    if (!options.headless && !display) {
-        engine::Log::Info("shop: no display found; running headless");
-    }
-    std::unique_ptr<Presentation> presentation;
-    if ((!options.headless && display) || !options.screenshot.empty()) {
-        try {
-            presentation = std::make_unique<Presentation>(engine, engine::WindowSettings{});
-        } catch (const engine::WindowError& error) {
-            if (!options.screenshot.empty()) {
-                throw std::runtime_error(std::string("no frame to take a screenshot of: ") + error.what());
-            }
-            engine::Log::Info(std::string("shop: no display (") + error.what() + "); running headless");
-        }
-    }
+    StartGame(engine, assets);
+    const std::unique_ptr<Presentation> presentation = OpenPresentation(engine, options);
     const bool realTime = presentation && !options.headless;
     if (realTime) {
         engine.Audio().OpenDevice();
@@ -109,11 +96,60 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "shop: the scene has no view named '%s'\n", options.view.c_str());
         return 2;
     }
+    RunFrames(engine, presentation.get(), options, realTime);
+    engine.Quit();
 
+    // Services go before the engine they may hold parts of.
+    framework::StaticSlots::ResetAll();
+
+    std::printf("shop: %lld frames, %.2f simulated seconds, scene %s\n",
+                static_cast<long long>(engine::Time::FrameCount()), engine::Time::CurrentTime(),
+                engine.Scenes().GetActiveScene().Name().c_str());
+    return 0;
+}
+
+// The engine's assets and the game's start-up hook and services, before any scene.
+void StartGame(engine::Engine& engine, const std::filesystem::path& assets) {
+    engine.Assets().SetRoot(assets);
+    engine.Audio().SetAssetsDirectory(assets);
+    DeviceNumberFormat::Apply();
+    GameInitialize::RuntimeInitializeOnLoad();
+    RegisterGameServiceTypes();
+    Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
+}
+
+// A window when one is wanted and can be had, or an offscreen one for a screenshot; none otherwise.
+std::unique_ptr<Presentation> OpenPresentation(engine::Engine& engine, const CommandLine& options) {
+    // SDL would fall back to an invisible offscreen window; with no display we say so and run
+    // headless instead.
+    auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const bool display = isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+    if (!options.headless && !display) {
+        engine::Log::Info("shop: no display found; running headless");
+    }
+    if ((options.headless || !display) && options.screenshot.empty()) {
+        return nullptr;
+    }
+    try {
+        return std::make_unique<Presentation>(engine, engine::WindowSettings{});
+    } catch (const engine::WindowError& error) {
+        if (!options.screenshot.empty()) {
+            throw std::runtime_error(std::string("no frame to take a screenshot of: ") + error.what());
+        }
+        engine::Log::Info(std::string("shop: no display (") + error.what() + "); running headless");
+    }
+    return nullptr;
+}
+
+// Headless frames are simulated at 60 Hz, back to back, so a run of N frames is repeatable; a
+// window runs on the real clock.
+void RunFrames(engine::Engine& engine, Presentation* presentation, const CommandLine& options,
+               bool realTime) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    // Headless frames are simulated at 60 Hz, back to back, so a run of N frames is repeatable; a
-    // window runs on the real clock.
     auto last = std::chrono::steady_clock::now();
     while (!stopRequested && !engine.QuitRequested() &&
            (!options.frames || engine::Time::FrameCount() < *options.frames)) {
@@ -133,15 +169,6 @@ int Run(const CommandLine& options) {
     if (presentation && !options.screenshot.empty() && !options.frames) {
         engine::Log::Warning("shop: --screenshot is written on the last of --frames N; none was given");
     }
-    engine.Quit();
-
-    // Services go before the engine they may hold parts of.
-    framework::StaticSlots::ResetAll();
-
-    std::printf("shop: %lld frames, %.2f simulated seconds, scene %s\n",
-                static_cast<long long>(engine::Time::FrameCount()), engine::Time::CurrentTime(),
-                engine.Scenes().GetActiveScene().Name().c_str());
-    return 0;
 }
 
 }  // namespace

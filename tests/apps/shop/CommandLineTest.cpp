@@ -1,0 +1,96 @@
+#include "CommandLine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string ErrorOf(const std::vector<std::string>& arguments) {
+    try {
+        CommandLine::Parse(arguments);
+    } catch (const std::invalid_argument& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(CommandLineTest, EveryOptionIsReadIntoItsField) {
+    const CommandLine options =
+        CommandLine::Parse({"--headless", "--frames", "600", "--seed", "0", "--data-dir", "/tmp/save",
+                            "--assets", "build/assets", "--screenshot", "shot.png"});
+    EXPECT_TRUE(options.headless);
+    EXPECT_FALSE(options.help);
+    EXPECT_EQ(options.frames, 600);
+    EXPECT_EQ(options.seed, 0u);
+    EXPECT_EQ(options.dataDirectory, "/tmp/save");
+    EXPECT_EQ(options.assetsDirectory, "build/assets");
+    EXPECT_EQ(options.screenshot, "shot.png");
+}
+
+TEST(CommandLineTest, NoArgumentsAsksForAWindowedRunWithDefaults) {
+    const CommandLine options = CommandLine::Parse({});
+    EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.frames);
+    EXPECT_FALSE(options.seed);
+    EXPECT_TRUE(options.dataDirectory.empty());
+    EXPECT_TRUE(options.assetsDirectory.empty());
+    EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
+    EXPECT_TRUE(CommandLine::Parse({"--help"}).help);
+}
+
+TEST(CommandLineTest, NumbersAreTakenUpToTheLargestTheirTypeHolds) {
+    EXPECT_EQ(CommandLine::Parse({"--frames", "1"}).frames, 1);
+    EXPECT_EQ(CommandLine::Parse({"--frames", "9223372036854775807"}).frames, INT64_MAX);
+    EXPECT_EQ(CommandLine::Parse({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+}
+
+struct BadArguments {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string error;
+};
+
+class CommandLineErrorTest : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(CommandLineErrorTest, IsRejectedWithAMessageNamingTheFault) {
+    EXPECT_THAT(ErrorOf(GetParam().arguments), HasSubstr(GetParam().error));
+}
+
+constexpr const char* kFramesRange = "--frames needs a whole number from 1 to 9223372036854775807";
+constexpr const char* kSeedRange = "--seed needs a whole number from 0 to 18446744073709551615";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrorTest,
+    ::testing::Values(BadArguments{"ZeroFrames", {"--frames", "0"}, std::string(kFramesRange) + ", not '0'"},
+                      BadArguments{"NegativeFrames", {"--frames", "-5"}, kFramesRange},
+                      BadArguments{"TooManyFrames", {"--frames", "9223372036854775808"}, kFramesRange},
+                      BadArguments{"FramesNotANumber", {"--frames", "12x"}, kFramesRange},
+                      BadArguments{"FramesEmpty", {"--frames", ""}, kFramesRange},
+                      BadArguments{"SeedTooLarge", {"--seed", "18446744073709551616"}, kSeedRange},
+                      BadArguments{"SeedNegative", {"--seed", "-1"}, kSeedRange},
+                      BadArguments{"SeedWithPlusSign", {"--seed", "+1"}, kSeedRange},
+                      BadArguments{"FramesWithoutValue", {"--frames"}, "--frames needs a value"},
+                      BadArguments{
+                          "DataDirWithoutValue", {"--headless", "--data-dir"}, "--data-dir needs a value"},
+                      BadArguments{"DataDirEmpty", {"--data-dir", ""}, "--data-dir needs a folder"},
+                      BadArguments{"AssetsEmpty", {"--assets", ""}, "--assets needs a folder"},
+                      BadArguments{"ScreenshotEmpty", {"--screenshot", ""}, "--screenshot needs a file name"},
+                      BadArguments{"MisspeltOption", {"--frame", "5"}, "unknown option '--frame'"},
+                      BadArguments{"BareWord", {"headless"}, "unknown option 'headless'"}),
+    [](const ::testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* option :
+         {"--headless", "--frames", "--seed", "--data-dir", "--assets", "--screenshot", "--help"}) {
+        EXPECT_THAT(usage, HasSubstr(option));
+    }
+}
+
+}  // namespace
