@@ -96,6 +96,8 @@ void AddButton(engine::Transform& panel, const ButtonSpec& spec) {
     auto* input = button->AddComponent<InputComponent>();
     input->type = spec.type;
     input->boundKey = spec.key;
+    // A held hand keeps a pick-up alive while its prompt opens; a lifted one cancels it.
+    input->holdable = spec.type == InputType::InteractiveHand;
 
     if (spec.type == InputType::BoxStateChanged) {
         auto* lid = button->AddComponent<OnOpenBoxChangeResponsor>();
