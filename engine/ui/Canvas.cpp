@@ -77,7 +77,7 @@ void Canvas::DriveTransform() {
 
 void Canvas::Awake() {
     if (!Enabled()) {
-        GetRectTransform().parts_.canvasDisabled = true;
+        GetRectTransform().uiComponents_.canvasDisabled = true;
     }
 }
 
@@ -93,7 +93,7 @@ void Canvas::OnUiDisable() {
 
 void Canvas::OnDestroy() {
     if (RectTransform* rect = FindRectTransform()) {
-        rect->parts_.canvasDisabled = false;
+        rect->uiComponents_.canvasDisabled = false;
     }
 }
 
