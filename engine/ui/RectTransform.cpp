@@ -71,7 +71,7 @@ const RectTransform* RectTransform::ParentRectTransform() const {
     return parentRect_.Get();
 }
 
-const RectTransform* RectTransform::ChildRectTransform(std::size_t index) const {
+RectTransform* RectTransform::ChildRectTransform(std::size_t index) const {
     const std::vector<Transform*>& children = GetTransform().Children();
     if (index >= children.size()) {
         return nullptr;

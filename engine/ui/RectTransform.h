@@ -102,7 +102,7 @@ public:
     const RectTransform* ParentRectTransform() const;
     // The RectTransform of this object's child at `index` (null when it has none). Remembered
     // between calls: the UI's walks ask for every node every frame.
-    const RectTransform* ChildRectTransform(std::size_t index) const;
+    RectTransform* ChildRectTransform(std::size_t index) const;
 
 private:
     friend class UiBehaviour;
