@@ -79,6 +79,7 @@ private:
     friend class NavMeshAgent;
     friend class NavMeshObstacle;
     friend class NavMeshSource;
+    friend class NavStallHandler;
 
     struct Deleters {
         void operator()(dtNavMeshQuery* query) const;

@@ -1,7 +1,6 @@
 #include "engine/nav/NavMeshAgent.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <limits>
 #include <string>
 
@@ -9,7 +8,6 @@
 
 #include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtil.h"
 #include "engine/nav/NavMesh.h"
@@ -23,15 +21,6 @@ constexpr float kArriveEpsilon = 0.05f;
 constexpr float kOutsideMoveEpsilon = 1e-3f;
 // Slower than this, the heading is not worth turning to.
 constexpr float kTurnMinSpeed = 0.1f;
-// An agent within this cone ahead (cosine of its half angle) is what a stalled agent is stuck on.
-constexpr float kBlockerCone = 0.5f;
-// How far beyond touching an agent standing still still blocks the way.
-constexpr float kStandingBlockerGap = 1.f;
-// Longest a yielding agent keeps making way before it walks on regardless.
-constexpr float kMaxYieldSeconds = 10.f;
-// Getting this much closer after a stall means the stall is over.
-constexpr float kStallClearedDistance = 1.f;
-
 void ZeroMotion(dtCrowdAgent& agent) {
     for (int i = 0; i < 3; ++i) {
         agent.vel[i] = 0.f;
@@ -125,7 +114,7 @@ void NavMeshAgent::JoinCrowd(NavMesh& mesh) {
 void NavMeshAgent::SettleAt(NavMesh& mesh, const glm::vec3& position) {
     position_ = position;
     if (walking_) {
-        manoeuvre_ = Manoeuvre::None;
+        stall_.CancelManoeuvre();
         RequestPath(mesh);
     } else {
         HoldStill(mesh);
@@ -138,7 +127,7 @@ void NavMeshAgent::LeaveCrowd(NavMesh& mesh) {
         mesh.Crowd()->removeAgent(crowdIndex_);
     }
     crowdIndex_ = -1;
-    manoeuvre_ = Manoeuvre::None;
+    stall_.CancelManoeuvre();
 }
 
 bool NavMeshAgent::RequestPath(NavMesh& mesh) {
@@ -154,7 +143,7 @@ bool NavMeshAgent::RequestPath(NavMesh& mesh) {
     destination_ = snapped;
     mesh.Crowd()->requestMoveTarget(crowdIndex_, ref, &snapped.x);
     pending_ = true;
-    ResetProgress();
+    stall_.ResetProgress();
     return true;
 }
 
@@ -175,10 +164,7 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     requested_ = target;
     walking_ = true;
     status_ = NavPathStatus::Partial;
-    manoeuvre_ = Manoeuvre::None;
-    stallCount_ = 0;
-    stallsInARow_ = 0;
-    priority_ = Random::Value();
+    stall_.BeginWalk();
     return RequestPath(mesh);
 }
 
@@ -192,7 +178,7 @@ float NavMeshAgent::RemainingDistance() const {
 void NavMeshAgent::ResetPath() {
     walking_ = false;
     pending_ = false;
-    manoeuvre_ = Manoeuvre::None;
+    stall_.CancelManoeuvre();
     if (crowdIndex_ >= 0) {
         HoldStill(Navigation());
     }
@@ -203,7 +189,7 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
         return;
     }
     stopped_ = stopped;
-    ResetProgress();
+    stall_.ResetProgress();
     PushParameters();
 }
 
@@ -291,7 +277,7 @@ void NavMeshAgent::OnMeshChanged(NavMesh& mesh) {
         PlaceCrowdAgent(*agent, ref, nearest);
         position_ = nearest;
     }
-    if (walking_ && manoeuvre_ == Manoeuvre::None) {
+    if (walking_ && !stall_.Manoeuvring()) {
         RequestPath(mesh);
     }
 }
@@ -316,8 +302,8 @@ void NavMeshAgent::AfterCrowdUpdate(NavMesh& mesh, float dt) {
     }
     position_ = glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]);
     if (walking_ && !stopped_) {
-        if (manoeuvre_ != Manoeuvre::None) {
-            UpdateManoeuvre(mesh, dt);
+        if (stall_.Manoeuvring()) {
+            stall_.UpdateManoeuvre(mesh, dt);
         } else if (agent->targetState == DT_CROWDAGENT_TARGET_VALID) {
             pending_ = false;
             status_ =
@@ -326,7 +312,7 @@ void NavMeshAgent::AfterCrowdUpdate(NavMesh& mesh, float dt) {
             if (remaining_ <= stoppingDistance_ + kArriveEpsilon) {
                 Arrive(mesh);
             } else {
-                TrackProgress(mesh, dt);
+                stall_.TrackProgress(mesh, dt);
             }
         } else if (agent->targetState == DT_CROWDAGENT_TARGET_FAILED ||
                    agent->targetState == DT_CROWDAGENT_TARGET_NONE) {
@@ -359,70 +345,6 @@ void NavMeshAgent::Arrive(NavMesh& mesh) {
     HoldStill(mesh);
 }
 
-void NavMeshAgent::ResetProgress() {
-    bestRemaining_ = FLT_MAX;
-    sinceProgress_ = 0.f;
-}
-
-void NavMeshAgent::TrackProgress(NavMesh& mesh, float dt) {
-    const NavMeshSettings& settings = mesh.Settings();
-    if (remaining_ < remainingAtStall_ - kStallClearedDistance) {
-        stallsInARow_ = 0;
-    }
-    // Near the end the crowd brakes, so halving the distance counts as progress too.
-    const float needed = std::min(settings.stallProgress, bestRemaining_ * 0.5f);
-    if (remaining_ < bestRemaining_ - needed) {
-        bestRemaining_ = remaining_;
-        sinceProgress_ = 0.f;
-        return;
-    }
-    sinceProgress_ += dt;
-    if (sinceProgress_ >= settings.stallSeconds) {
-        const dtCrowdAgent* agent = CrowdAgent(mesh);
-        OnStall(mesh, *agent);
-    }
-}
-
-void NavMeshAgent::OnStall(NavMesh& mesh, const dtCrowdAgent& agent) {
-    ++stallCount_;
-    ++stallsInARow_;
-    remainingAtStall_ = remaining_;
-    ResetProgress();
-    if (stallsInARow_ > mesh.Settings().maxStallRetries) {
-        GiveUp(mesh, "after " + std::to_string(stallsInARow_ - 1) + " stalls");
-        return;
-    }
-    if (DestinationTaken(mesh, agent)) {
-        GiveUp(mesh, "someone is standing at its destination");
-        return;
-    }
-    if (NavMeshAgent* other = FindBlocker(mesh, agent)) {
-        if (other->WalkingOn()) {
-            const bool yieldSelf = priority_ != other->priority_ ? priority_ < other->priority_
-                                                                 : GetInstanceID() < other->GetInstanceID();
-            NavMeshAgent& yielder = yieldSelf ? *this : *other;
-            NavMeshAgent& passer = yieldSelf ? *other : *this;
-            yielder.yieldSeconds_ = 0.f;
-            yielder.Yield(mesh, passer);
-            passer.ResetProgress();
-        } else if (!GoAround(mesh, agent, *other) && !other->walking_ && !other->stopped_) {
-            // No room to pass a bystander: it steps back for us and then returns.
-            other->MakeWay(mesh, *this);
-            ResetProgress();
-        }
-        return;
-    }
-    // Alternate: step aside, then stand back for a random moment; the randomness breaks the
-    // symmetry of agents that got stuck on each other at the same time.
-    if (stallsInARow_ % 2 == 1) {
-        SideStep(mesh, agent);
-    } else {
-        manoeuvre_ = Manoeuvre::Wait;
-        manoeuvreLeft_ = Random::Range(0.3f, 1.5f);
-        HoldStill(mesh);
-    }
-}
-
 void NavMeshAgent::GiveUp(NavMesh& mesh, const std::string& why) {
     Log::Info("NavMeshAgent '" + GetGameObject().Name() + "' gave up " + std::to_string(remaining_) +
               " m short: " + why);
@@ -430,182 +352,6 @@ void NavMeshAgent::GiveUp(NavMesh& mesh, const std::string& why) {
     pending_ = false;
     status_ = NavPathStatus::Partial;
     HoldStill(mesh);
-}
-
-bool NavMeshAgent::DestinationTaken(NavMesh& mesh, const dtCrowdAgent& agent) const {
-    const float* end = agent.corridor.getTarget();
-    for (int i = 0; i < agent.nneis; ++i) {
-        const dtCrowdAgent* neighbour = mesh.Crowd()->getAgent(agent.neis[i].idx);
-        const auto* other = static_cast<const NavMeshAgent*>(neighbour->params.userData);
-        if (!other || (other->walking_ && !other->stopped_)) {
-            continue;
-        }
-        const glm::vec2 offset(neighbour->npos[0] - end[0], neighbour->npos[2] - end[2]);
-        const float room = radius_ + other->radius_;
-        if (glm::dot(offset, offset) < room * room) {
-            return true;
-        }
-    }
-    return false;
-}
-
-glm::vec3 NavMeshAgent::Heading(const dtCrowdAgent& agent) const {
-    glm::vec3 heading(0.f);
-    if (agent.ncorners > 0) {
-        heading = glm::vec3(agent.cornerVerts[0] - agent.npos[0], 0.f, agent.cornerVerts[2] - agent.npos[2]);
-    }
-    if (glm::length(heading) < 1e-3f) {
-        heading = GetTransform().Forward();
-        heading.y = 0.f;
-    }
-    return math::Normalize(heading);
-}
-
-NavMeshAgent* NavMeshAgent::FindBlocker(NavMesh& mesh, const dtCrowdAgent& agent) const {
-    const glm::vec3 heading = Heading(agent);
-    // Neighbours come nearest first, all within the crowd's collision range. Avoidance makes
-    // walkers hold off well before they touch, the slower ones farther; one standing still
-    // is in the way only when close.
-    for (int i = 0; i < agent.nneis; ++i) {
-        const dtCrowdAgent* neighbour = mesh.Crowd()->getAgent(agent.neis[i].idx);
-        auto* other = static_cast<NavMeshAgent*>(neighbour->params.userData);
-        if (!other) {
-            continue;
-        }
-        const glm::vec3 offset(neighbour->npos[0] - agent.npos[0], 0.f, neighbour->npos[2] - agent.npos[2]);
-        const float distance = glm::length(offset);
-        if (glm::dot(offset, heading) < kBlockerCone * distance) {
-            continue;
-        }
-        if (other->WalkingOn() || distance <= radius_ + other->radius_ + kStandingBlockerGap) {
-            return other;
-        }
-    }
-    return nullptr;
-}
-
-void NavMeshAgent::StartManoeuvre(NavMesh& mesh, const glm::vec3& place, Manoeuvre manoeuvre, float seconds) {
-    unsigned int ref = 0;
-    glm::vec3 snapped(0.f);
-    if (!mesh.FindNearest(place, glm::vec3(radius_, mesh.Settings().queryExtents.y, radius_), ref, snapped)) {
-        return;
-    }
-    mesh.Crowd()->requestMoveTarget(crowdIndex_, ref, &snapped.x);
-    manoeuvre_ = manoeuvre;
-    manoeuvreLeft_ = seconds;
-}
-
-NavMeshAgent::Place NavMeshAgent::RoomierOf(NavMesh& mesh, const dtCrowdAgent& agent, const glm::vec3& right,
-                                            const glm::vec3& left) const {
-    const glm::vec3 towardRight = mesh.MoveAlongSurface(agent.corridor.getFirstPoly(), position_, right);
-    const glm::vec3 towardLeft = mesh.MoveAlongSurface(agent.corridor.getFirstPoly(), position_, left);
-    const float missRight = glm::distance(towardRight, right);
-    const float missLeft = glm::distance(towardLeft, left);
-    // Keeping right unless the left has clearly more room: two agents face to face then
-    // step apart.
-    if (missLeft + 0.05f < missRight) {
-        return {towardLeft, missLeft};
-    }
-    return {towardRight, missRight};
-}
-
-void NavMeshAgent::SideStep(NavMesh& mesh, const dtCrowdAgent& agent) {
-    const glm::vec3 heading = Heading(agent);
-    const glm::vec3 side = glm::vec3(heading.z, 0.f, -heading.x) * (radius_ * Random::Range(1.5f, 3.f));
-    const glm::vec3 back = heading * (radius_ * Random::Range(0.f, 2.f));
-    const Place place = RoomierOf(mesh, agent, position_ + side - back, position_ - side - back);
-    StartManoeuvre(mesh, place.position, Manoeuvre::Aside, Random::Range(0.6f, 1.2f));
-}
-
-bool NavMeshAgent::GoAround(NavMesh& mesh, const dtCrowdAgent& agent, const NavMeshAgent& other) {
-    // To a place beside the one in the way and a little past it; the walk re-plans from there.
-    const glm::vec3 heading = Heading(agent);
-    const float clearance = radius_ + other.radius_ + 0.2f;
-    const glm::vec3 side = glm::vec3(heading.z, 0.f, -heading.x) * clearance;
-    const glm::vec3 past = other.position_ + heading * clearance;
-    const Place place = RoomierOf(mesh, agent, past + side, past - side);
-    if (place.miss > radius_) {
-        return false;
-    }
-    const float seconds =
-        glm::distance(place.position, position_) / std::max(speed_, 0.5f) + Random::Range(0.3f, 0.8f);
-    StartManoeuvre(mesh, place.position, Manoeuvre::Aside, seconds);
-    return true;
-}
-
-void NavMeshAgent::MakeWay(NavMesh& mesh, NavMeshAgent& passer) {
-    // A walk back to where it stands, yielding to everyone on the way.
-    requested_ = position_;
-    walking_ = true;
-    stallCount_ = 0;
-    stallsInARow_ = 0;
-    priority_ = -1.f;
-    yieldSeconds_ = 0.f;
-    Yield(mesh, passer);
-}
-
-void NavMeshAgent::Yield(NavMesh& mesh, NavMeshAgent& passer) {
-    glm::vec3 toward(passer.position_.x - position_.x, 0.f, passer.position_.z - position_.z);
-    if (glm::length(toward) < 1e-3f) {
-        toward = GetTransform().Forward();
-        toward.y = 0.f;
-    }
-    toward = math::Normalize(toward);
-    const glm::vec3 right(toward.z, 0.f, -toward.x);
-    const glm::vec3 offset = -toward * Random::Range(3.f, 4.f) + right * Random::Range(1.f, 2.f);
-    const float seconds = glm::length(offset) / std::max(speed_, 0.5f) + Random::Range(0.2f, 0.8f);
-    yieldTo_ = &passer;
-    yieldSeconds_ += seconds;
-    ResetProgress();
-    const dtCrowdAgent* agent = CrowdAgent(mesh);
-    const glm::vec3 place =
-        mesh.MoveAlongSurface(agent->corridor.getFirstPoly(), position_, position_ + offset);
-    StartManoeuvre(mesh, place, Manoeuvre::Yield, seconds);
-}
-
-bool NavMeshAgent::InTheWayOf(NavMesh& mesh, const NavMeshAgent& other) const {
-    const dtCrowdAgent* agent = other.CrowdAgent(mesh);
-    if (!agent) {
-        return false;
-    }
-    // Within the range it steers around others in, and in front of it the way it is heading.
-    const glm::vec3 offset(position_.x - other.position_.x, 0.f, position_.z - other.position_.z);
-    const float reach = agent->params.collisionQueryRange;
-    if (glm::dot(offset, offset) > reach * reach) {
-        return false;
-    }
-    if (agent->ncorners == 0) {
-        return true;
-    }
-    const glm::vec3 heading(agent->cornerVerts[0] - agent->npos[0], 0.f,
-                            agent->cornerVerts[2] - agent->npos[2]);
-    return glm::dot(offset, heading) > 0.f;
-}
-
-void NavMeshAgent::UpdateManoeuvre(NavMesh& mesh, float dt) {
-    manoeuvreLeft_ -= dt;
-    if (manoeuvre_ == Manoeuvre::Yield) {
-        // Done once the passer has gone by; more room if it is still coming.
-        if (!yieldTo_ || !yieldTo_->walking_ || !InTheWayOf(mesh, *yieldTo_)) {
-            EndManoeuvre(mesh);
-        } else if (manoeuvreLeft_ <= 0.f) {
-            if (yieldSeconds_ < kMaxYieldSeconds) {
-                Yield(mesh, *yieldTo_);
-            } else {
-                EndManoeuvre(mesh);
-            }
-        }
-        return;
-    }
-    if (manoeuvreLeft_ <= 0.f) {
-        EndManoeuvre(mesh);
-    }
-}
-
-void NavMeshAgent::EndManoeuvre(NavMesh& mesh) {
-    manoeuvre_ = Manoeuvre::None;
-    yieldTo_.Reset();
-    RequestPath(mesh);
 }
 
 void NavMeshAgent::WriteTransform(float dt) {

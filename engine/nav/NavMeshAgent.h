@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/nav/NavMeshPath.h"
+#include "engine/nav/NavStallHandler.h"
 
 struct dtCrowdAgent;
 
@@ -22,13 +23,7 @@ class NavMesh;
 // enabling it again resumes an unfinished walk. Moving the transform from outside counts as a
 // Warp.
 //
-// Stall rule: a walker whose remaining distance stops shrinking for a while (settings) looks at
-// what is ahead. Of two walkers stuck on each other (head-on in a corridor) the one with the
-// lower priority, drawn at random per walk, backs away to its right until the other has gone
-// by. A walker stuck on one standing still goes round it, or, with no room, has it step back
-// and return. Stuck on nothing it side-steps or waits a random moment, and re-plans. It gives
-// up, with a partial path, when its destination is taken by one standing there or after too
-// many stalls in a row: a walk never goes on forever.
+// A walk that stops making progress is handled by the stall rule (NavStallHandler).
 class NavMeshAgent : public Component {
 public:
     // False when the agent is not on the mesh or no place on the mesh is near the target.
@@ -50,7 +45,7 @@ public:
     void SetIsStopped(bool stopped);
     bool IsOnNavMesh() const { return crowdIndex_ >= 0; }
     // Stalls met since the last SetDestination.
-    int StallCount() const { return stallCount_; }
+    int StallCount() const { return stall_.StallCount(); }
 
     float Speed() const { return speed_; }
     void SetSpeed(float metresPerSecond);
@@ -86,8 +81,7 @@ public:
 
 private:
     friend class NavMesh;
-
-    enum class Manoeuvre { None, Aside, Wait, Yield };
+    friend class NavStallHandler;
 
     void JoinCrowd(NavMesh& mesh);
     void LeaveCrowd(NavMesh& mesh);
@@ -104,37 +98,10 @@ private:
     bool RequestPath(NavMesh& mesh);
     void HoldStill(NavMesh& mesh);
     void Arrive(NavMesh& mesh);
-    void TrackProgress(NavMesh& mesh, float dt);
-    void OnStall(NavMesh& mesh, const dtCrowdAgent& agent);
     // Following its path, not held, dodging or yielding.
-    bool WalkingOn() const { return walking_ && !stopped_ && manoeuvre_ == Manoeuvre::None; }
+    bool WalkingOn() const { return walking_ && !stopped_ && !stall_.Manoeuvring(); }
     // Ends the walk short of its end, with a partial path.
     void GiveUp(NavMesh& mesh, const std::string& why);
-    // An agent that is not walking stands where this one's walk ends.
-    bool DestinationTaken(NavMesh& mesh, const dtCrowdAgent& agent) const;
-    // Where it steers, flat; its facing when it has no corner to steer to.
-    glm::vec3 Heading(const dtCrowdAgent& agent) const;
-    // The agent close ahead that it is stuck on; nullptr when there is none.
-    NavMeshAgent* FindBlocker(NavMesh& mesh, const dtCrowdAgent& agent) const;
-    void StartManoeuvre(NavMesh& mesh, const glm::vec3& place, Manoeuvre manoeuvre, float seconds);
-    struct Place {
-        glm::vec3 position;
-        float miss;  // how far short of the wanted place the surface stops
-    };
-    // Of two places, the one reachable over the surface, preferring the right.
-    Place RoomierOf(NavMesh& mesh, const dtCrowdAgent& agent, const glm::vec3& right,
-                    const glm::vec3& left) const;
-    void SideStep(NavMesh& mesh, const dtCrowdAgent& agent);
-    // False when there is no room beside the other agent.
-    bool GoAround(NavMesh& mesh, const dtCrowdAgent& agent, const NavMeshAgent& other);
-    // A standing agent steps back for a stuck walker, then returns to its place.
-    void MakeWay(NavMesh& mesh, NavMeshAgent& passer);
-    // Backs away from the passer, to the right, until it has gone by or time is up.
-    void Yield(NavMesh& mesh, NavMeshAgent& passer);
-    bool InTheWayOf(NavMesh& mesh, const NavMeshAgent& other) const;
-    void UpdateManoeuvre(NavMesh& mesh, float dt);
-    void EndManoeuvre(NavMesh& mesh);
-    void ResetProgress();
     bool Teleport(NavMesh& mesh, const glm::vec3& position);
     void WriteTransform(float dt);
 
@@ -160,18 +127,7 @@ private:
     glm::vec3 destination_{0.f};
     float remaining_ = 0.f;
 
-    // Stall rule.
-    float bestRemaining_ = 0.f;
-    float sinceProgress_ = 0.f;
-    float remainingAtStall_ = 0.f;
-    int stallCount_ = 0;
-    int stallsInARow_ = 0;
-    Manoeuvre manoeuvre_ = Manoeuvre::None;
-    float manoeuvreLeft_ = 0.f;
-    // Drawn per walk: of two agents blocking each other, the lower one yields.
-    float priority_ = 0.f;
-    Ref<NavMeshAgent> yieldTo_;
-    float yieldSeconds_ = 0.f;
+    NavStallHandler stall_{*this};
 };
 
 }  // namespace engine

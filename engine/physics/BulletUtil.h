@@ -5,12 +5,36 @@
 #include <algorithm>
 #include <memory>
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <LinearMath/btTransform.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+namespace engine {
+class Collider;
+}
+
 namespace engine::bullet {
+
+// What a btCollisionObject's user pointer is, by its user index.
+constexpr int kColliderObject = 1;
+constexpr int kBodyObject = 2;
+
+// The collider a hit or contact on `object` refers to (`child` picks a body's compound part).
+inline Collider* ColliderAt(const btCollisionObject& object, int child) {
+    if (object.getUserIndex() == kColliderObject) {
+        return static_cast<Collider*>(object.getUserPointer());
+    }
+    if (object.getUserIndex() == kBodyObject) {
+        const auto* compound = static_cast<const btCompoundShape*>(object.getCollisionShape());
+        if (child >= 0 && child < compound->getNumChildShapes()) {
+            return static_cast<Collider*>(compound->getChildShape(child)->getUserPointer());
+        }
+    }
+    return nullptr;
+}
 
 inline btVector3 ToBt(const glm::vec3& v) {
     return btVector3(v.x, v.y, v.z);

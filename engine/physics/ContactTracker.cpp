@@ -48,8 +48,8 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, std::uint64_t ste
             Collider* c1 = nullptr;
             if (i < count) {
                 const btManifoldPoint& point = manifold.getContactPoint(i);
-                c0 = PhysicsWorld::ColliderAt(body0, point.m_index0);
-                c1 = PhysicsWorld::ColliderAt(body1, point.m_index1);
+                c0 = bullet::ColliderAt(body0, point.m_index0);
+                c1 = bullet::ColliderAt(body1, point.m_index1);
             }
             if (i == count || c0 != run0 || c1 != run1) {
                 if (i > runStart && run0 && run1 && run0 != run1) {

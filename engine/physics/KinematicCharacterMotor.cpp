@@ -207,9 +207,9 @@ std::optional<RaycastHit> KinematicCharacterMotor::Sweep(const glm::vec3& from, 
         return std::nullopt;
     }
     const glm::vec3 start = from - direction * kSweepBackstep;
-    auto hit =
-        world_->CapsuleSweep(start + rotation_ * center_, rotation_, radius_, height_, direction,
-                             distance + kSweepBackstep, CollisionMask(), capsule_.Get(), &validCollider_);
+    auto hit = world_->Queries().CapsuleSweep(start + rotation_ * center_, rotation_, radius_, height_,
+                                              direction, distance + kSweepBackstep, CollisionMask(),
+                                              capsule_.Get(), &validCollider_);
     if (hit) {
         hit->distance = std::max(hit->distance - kSweepBackstep, 0.f);
         if (glm::dot(hit->normal, hit->normal) < 0.5f) {
@@ -222,15 +222,16 @@ std::optional<RaycastHit> KinematicCharacterMotor::Sweep(const glm::vec3& from, 
 void KinematicCharacterMotor::ResolveOverlaps(ICharacterController& controller) {
     overlapped_.clear();
     for (int pass = 0; pass < kOverlapPasses && world_; ++pass) {
-        world_->CapsulePenetrations(position_ + rotation_ * center_, rotation_, radius_, height_,
-                                    CollisionMask(), capsule_.Get(), &validCollider_, penetrations_);
+        world_->Queries().CapsulePenetrations(position_ + rotation_ * center_, rotation_, radius_, height_,
+                                              CollisionMask(), capsule_.Get(), &validCollider_,
+                                              penetrations_);
         if (penetrations_.empty()) {
             return;
         }
-        for (const PhysicsWorld::Penetration& penetration : penetrations_) {
+        for (const PhysicsQueries::Penetration& penetration : penetrations_) {
             position_ += penetration.normal * (penetration.depth + kCollisionOffset);
         }
-        for (const PhysicsWorld::Penetration& penetration : penetrations_) {
+        for (const PhysicsQueries::Penetration& penetration : penetrations_) {
             if (std::find(overlapped_.begin(), overlapped_.end(), penetration.collider) ==
                 overlapped_.end()) {
                 overlapped_.push_back(penetration.collider);

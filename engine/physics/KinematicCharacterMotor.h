@@ -113,8 +113,8 @@ private:
     Ref<ICharacterController> controller_;
     Ref<CapsuleCollider> capsule_;
     PhysicsWorld* world_ = nullptr;
-    PhysicsWorld::ColliderFilter validCollider_;
-    std::vector<PhysicsWorld::Penetration> penetrations_;
+    PhysicsQueries::ColliderFilter validCollider_;
+    std::vector<PhysicsQueries::Penetration> penetrations_;
     std::vector<Collider*> overlapped_;  // this step's, to tell the controller once each
     CharacterGroundingReport grounding_;
     CharacterGroundingReport lastGrounding_;

@@ -58,18 +58,18 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
     if (!HasDirection(direction)) {
         return std::nullopt;
     }
-    return World().Raycast(Ray(origin, direction), maxDistance, layerMask, triggers);
+    return World().Queries().Raycast(Ray(origin, direction), maxDistance, layerMask, triggers);
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                            QueryTriggerInteraction triggers) {
-    return World().Raycast(ray, maxDistance, layerMask, triggers);
+    return World().Queries().Raycast(ray, maxDistance, layerMask, triggers);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    World().RaycastAll(ray, maxDistance, layerMask, triggers, hits);
+    World().Queries().RaycastAll(ray, maxDistance, layerMask, triggers, hits);
     return hits;
 }
 
@@ -79,12 +79,12 @@ std::optional<RaycastHit> Physics::SphereCast(const glm::vec3& origin, float rad
     if (!HasDirection(direction)) {
         return std::nullopt;
     }
-    return World().SphereCast(Ray(origin, direction), radius, maxDistance, layerMask, triggers);
+    return World().Queries().SphereCast(Ray(origin, direction), radius, maxDistance, layerMask, triggers);
 }
 
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance,
                                               std::uint32_t layerMask, QueryTriggerInteraction triggers) {
-    return World().SphereCast(ray, radius, maxDistance, layerMask, triggers);
+    return World().Queries().SphereCast(ray, radius, maxDistance, layerMask, triggers);
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float radius,
@@ -92,7 +92,8 @@ std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float ra
                                                std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     if (HasDirection(direction)) {
-        World().SphereCastAll(Ray(origin, direction), radius, maxDistance, layerMask, triggers, hits);
+        World().Queries().SphereCastAll(Ray(origin, direction), radius, maxDistance, layerMask, triggers,
+                                        hits);
     }
     return hits;
 }
@@ -103,14 +104,14 @@ int Physics::SphereCastNonAlloc(const glm::vec3& origin, float radius, const glm
     if (!HasDirection(direction)) {
         return 0;
     }
-    return World().SphereCastNonAlloc(Ray(origin, direction), radius, results, maxDistance, layerMask,
-                                      triggers);
+    return World().Queries().SphereCastNonAlloc(Ray(origin, direction), radius, results, maxDistance,
+                                                layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
     std::vector<Collider*> colliders;
-    World().OverlapSphere(center, radius, layerMask, triggers, colliders);
+    World().Queries().OverlapSphere(center, radius, layerMask, triggers, colliders);
     return colliders;
 }
 
@@ -118,7 +119,7 @@ std::vector<Collider*> Physics::OverlapBox(const glm::vec3& center, const glm::v
                                            const glm::quat& rotation, std::uint32_t layerMask,
                                            QueryTriggerInteraction triggers) {
     std::vector<Collider*> colliders;
-    World().OverlapBox(center, halfExtents, rotation, layerMask, triggers, colliders);
+    World().Queries().OverlapBox(center, halfExtents, rotation, layerMask, triggers, colliders);
     return colliders;
 }
 

@@ -114,6 +114,16 @@ constexpr glm::vec4 kDefaultOutlineColour(1.f);
 constexpr int kFloatsPerVertex = 11;  // position, normal, uv, outline normal
 constexpr std::uint64_t kSweepEveryFrames = 600;
 
+// The whole framebuffer to black, before the camera clears its own rect.
+void ClearFramebuffer(const glm::ivec2& framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 struct GpuMesh {
     GLuint vao = 0;
     GLuint vbo = 0;
@@ -351,6 +361,151 @@ struct GlRenderer::State {
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
         glCullFace(GL_BACK);
     }
+
+    // The camera's rect cleared to its colour, its matrices and the opaque pass's GL state set.
+    void BeginCamera(const Camera& camera, const RenderWorld& world) {
+        const glm::ivec4 rect = camera.PixelRect();
+        glViewport(rect.x, rect.y, rect.z, rect.w);
+        glScissor(rect.x, rect.y, rect.z, rect.w);
+        glEnable(GL_SCISSOR_TEST);
+        const glm::vec4& clear = camera.ClearColor();
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+
+        viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+        cameraPosition = camera.GetTransform().Position();
+        aspect = camera.Aspect();
+        currentProgram = 0;
+        boundTexture = 0;
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        // Meshes wind counter-clockwise about their outward normals; the engine's left-handed
+        // world mirrors that on screen.
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        SetFrameUniforms(world);
+    }
+
+    // Opaque materials and outlines now; translucent ones go to `blended` for later.
+    void DrawOpaque(RenderWorld& world, RenderStats& stats) {
+        TextureRegistry& textures = world.Textures();
+        blended.clear();
+        for (MeshRenderer* renderer : world.MeshRenderers()) {
+            const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
+            if (!mesh || renderer->SharedMaterials().empty()) {
+                continue;
+            }
+            const GpuMesh& gpu = MeshBuffers(mesh);
+            const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+            const glm::mat3 normalMatrix = NormalMatrix(model);
+            const auto& materials = renderer->SharedMaterials();
+            for (std::size_t i = 0; i < materials.size(); ++i) {
+                const Material& material = *materials[i];
+                if (material.Shader() != ShaderKind::Outline) {
+                    const glm::vec4 colour =
+                        renderer->EffectiveVector(material, shader_property::kColor, kWhite) *
+                        renderer->EffectiveVector(material, shader_property::kTint, kWhite);
+                    if (colour.a < 1.f) {
+                        const glm::vec3 centre(
+                            model * glm::vec4((mesh->BoundsMin() + mesh->BoundsMax()) * 0.5f, 1.f));
+                        blended.push_back({0, glm::distance(centre, cameraPosition), renderer, i, nullptr});
+                    } else {
+                        BindTexture(textures,
+                                    renderer->EffectiveTexture(material, shader_property::kMainTex));
+                        DrawSurface(
+                            gpu, model, normalMatrix, colour,
+                            renderer->EffectiveVector(material, shader_property::kMainTexST, {1, 1, 0, 0}),
+                            material.Shader() == ShaderKind::Lit);
+                        ++stats.meshes;
+                        ++stats.drawCalls;
+                    }
+                }
+                const float width = renderer->EffectiveFloat(material, shader_property::kOutlineWidth, 0.f);
+                if (width > 0.f) {
+                    DrawOutline(gpu, model, normalMatrix, width,
+                                renderer->EffectiveVector(material, shader_property::kOutlineColor,
+                                                          kDefaultOutlineColour));
+                    ++stats.outlines;
+                    ++stats.drawCalls;
+                }
+            }
+        }
+    }
+
+    void QueueSprites(RenderWorld& world) {
+        for (SpriteRenderer* sprite : world.SpriteRenderers()) {
+            blended.push_back({sprite->SortingOrder(),
+                               glm::distance(sprite->GetTransform().Position(), cameraPosition), nullptr, 0,
+                               sprite});
+        }
+    }
+
+    // Translucent meshes and sprites, by sorting order and then back to front.
+    void DrawBlended(TextureRegistry& textures, RenderStats& stats) {
+        std::sort(blended.begin(), blended.end(), [](const BlendedDraw& a, const BlendedDraw& b) {
+            return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder
+                                                    : a.distance > b.distance;
+        });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const BlendedDraw& draw : blended) {
+            if (draw.sprite) {
+                DrawSprite(textures, *draw.sprite);
+                ++stats.sprites;
+            } else {
+                DrawBlendedMesh(textures, *draw.mesh, draw.materialIndex);
+                ++stats.meshes;
+            }
+            ++stats.drawCalls;
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    void DrawSprite(TextureRegistry& textures, const SpriteRenderer& sprite) {
+        const GpuMesh& gpu = MeshBuffers(spriteQuad);
+        const glm::mat4 model =
+            glm::scale(sprite.GetTransform().LocalToWorldMatrix(), glm::vec3(sprite.Size(), 1.f));
+        glDisable(GL_CULL_FACE);
+        BindTexture(textures, sprite.Sprite());
+        DrawSurface(gpu, model, NormalMatrix(model), sprite.Color(), {1, 1, 0, 0}, false);
+        glEnable(GL_CULL_FACE);
+    }
+
+    void DrawBlendedMesh(TextureRegistry& textures, const MeshRenderer& renderer, std::size_t materialIndex) {
+        const Material& material = *renderer.SharedMaterials()[materialIndex];
+        const GpuMesh& gpu = MeshBuffers(renderer.GetMesh());
+        const glm::mat4& model = renderer.GetTransform().LocalToWorldMatrix();
+        BindTexture(textures, renderer.EffectiveTexture(material, shader_property::kMainTex));
+        DrawSurface(gpu, model, NormalMatrix(model),
+                    renderer.EffectiveVector(material, shader_property::kColor, kWhite) *
+                        renderer.EffectiveVector(material, shader_property::kTint, kWhite),
+                    renderer.EffectiveVector(material, shader_property::kMainTexST, {1, 1, 0, 0}),
+                    material.Shader() == ShaderKind::Lit);
+    }
+
+    // Overlays get the whole framebuffer and a neutral state.
+    void ResetForOverlays(const glm::ivec2& framebuffer) {
+        glBindVertexArray(0);
+        glUseProgram(0);
+        currentProgram = 0;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glViewport(0, 0, framebuffer.x, framebuffer.y);
+    }
+
+    // The first GL error of a frame is logged, once per renderer.
+    void ReportGlError() {
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR && !reportedGlError) {
+            reportedGlError = true;
+            Log::Error("GlRenderer: OpenGL error " + std::to_string(error) + " during a frame");
+        }
+    }
 };
 
 GlRenderer::GlRenderer(Window& window) : window_(window) {
@@ -374,141 +529,18 @@ void GlRenderer::RenderFrame(RenderWorld& world) {
     stats_ = {};
     const glm::ivec2 framebuffer = window_.DrawableSize();
     world.SetScreenSize(framebuffer);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, framebuffer.x, framebuffer.y);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
+    ClearFramebuffer(framebuffer);
     if (Camera* camera = world.MainCamera()) {
-        const glm::ivec4 rect = camera->PixelRect();
-        glViewport(rect.x, rect.y, rect.z, rect.w);
-        glScissor(rect.x, rect.y, rect.z, rect.w);
-        glEnable(GL_SCISSOR_TEST);
-        const glm::vec4& clear = camera->ClearColor();
-        glClearColor(clear.r, clear.g, clear.b, clear.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-
-        s.viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
-        s.cameraPosition = camera->GetTransform().Position();
-        s.aspect = camera->Aspect();
-        s.currentProgram = 0;
-        s.boundTexture = 0;
-        glActiveTexture(GL_TEXTURE0);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        // Meshes wind counter-clockwise about their outward normals; the engine's left-handed
-        // world mirrors that on screen.
-        glFrontFace(GL_CW);
-        glCullFace(GL_BACK);
-        glDisable(GL_BLEND);
-        s.SetFrameUniforms(world);
-
-        TextureRegistry& textures = world.Textures();
-        s.blended.clear();
-        for (MeshRenderer* renderer : world.MeshRenderers()) {
-            const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
-            if (!mesh || renderer->SharedMaterials().empty()) {
-                continue;
-            }
-            const GpuMesh& gpu = s.MeshBuffers(mesh);
-            const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
-            const glm::mat3 normalMatrix = NormalMatrix(model);
-            const auto& materials = renderer->SharedMaterials();
-            for (std::size_t i = 0; i < materials.size(); ++i) {
-                const Material& material = *materials[i];
-                if (material.Shader() != ShaderKind::Outline) {
-                    const glm::vec4 colour =
-                        renderer->EffectiveVector(material, shader_property::kColor, kWhite) *
-                        renderer->EffectiveVector(material, shader_property::kTint, kWhite);
-                    if (colour.a < 1.f) {
-                        const glm::vec3 centre(
-                            model * glm::vec4((mesh->BoundsMin() + mesh->BoundsMax()) * 0.5f, 1.f));
-                        s.blended.push_back(
-                            {0, glm::distance(centre, s.cameraPosition), renderer, i, nullptr});
-                    } else {
-                        s.BindTexture(textures,
-                                      renderer->EffectiveTexture(material, shader_property::kMainTex));
-                        s.DrawSurface(
-                            gpu, model, normalMatrix, colour,
-                            renderer->EffectiveVector(material, shader_property::kMainTexST, {1, 1, 0, 0}),
-                            material.Shader() == ShaderKind::Lit);
-                        ++stats_.meshes;
-                        ++stats_.drawCalls;
-                    }
-                }
-                const float width = renderer->EffectiveFloat(material, shader_property::kOutlineWidth, 0.f);
-                if (width > 0.f) {
-                    s.DrawOutline(gpu, model, normalMatrix, width,
-                                  renderer->EffectiveVector(material, shader_property::kOutlineColor,
-                                                            kDefaultOutlineColour));
-                    ++stats_.outlines;
-                    ++stats_.drawCalls;
-                }
-            }
-        }
-        for (SpriteRenderer* sprite : world.SpriteRenderers()) {
-            s.blended.push_back({sprite->SortingOrder(),
-                                 glm::distance(sprite->GetTransform().Position(), s.cameraPosition), nullptr,
-                                 0, sprite});
-        }
-
-        std::sort(s.blended.begin(), s.blended.end(), [](const BlendedDraw& a, const BlendedDraw& b) {
-            return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder
-                                                    : a.distance > b.distance;
-        });
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (const BlendedDraw& draw : s.blended) {
-            if (draw.sprite) {
-                const SpriteRenderer& sprite = *draw.sprite;
-                const GpuMesh& gpu = s.MeshBuffers(s.spriteQuad);
-                const glm::mat4 model =
-                    glm::scale(sprite.GetTransform().LocalToWorldMatrix(), glm::vec3(sprite.Size(), 1.f));
-                glDisable(GL_CULL_FACE);
-                s.BindTexture(textures, sprite.Sprite());
-                s.DrawSurface(gpu, model, NormalMatrix(model), sprite.Color(), {1, 1, 0, 0}, false);
-                glEnable(GL_CULL_FACE);
-                ++stats_.sprites;
-            } else {
-                const MeshRenderer& renderer = *draw.mesh;
-                const Material& material = *renderer.SharedMaterials()[draw.materialIndex];
-                const GpuMesh& gpu = s.MeshBuffers(renderer.GetMesh());
-                const glm::mat4& model = renderer.GetTransform().LocalToWorldMatrix();
-                s.BindTexture(textures, renderer.EffectiveTexture(material, shader_property::kMainTex));
-                s.DrawSurface(gpu, model, NormalMatrix(model),
-                              renderer.EffectiveVector(material, shader_property::kColor, kWhite) *
-                                  renderer.EffectiveVector(material, shader_property::kTint, kWhite),
-                              renderer.EffectiveVector(material, shader_property::kMainTexST, {1, 1, 0, 0}),
-                              material.Shader() == ShaderKind::Lit);
-                ++stats_.meshes;
-            }
-            ++stats_.drawCalls;
-        }
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+        s.BeginCamera(*camera, world);
+        s.DrawOpaque(world, stats_);
+        s.QueueSprites(world);
+        s.DrawBlended(world.Textures(), stats_);
     }
-
-    // Overlays get the whole framebuffer and a neutral state.
-    glBindVertexArray(0);
-    glUseProgram(0);
-    s.currentProgram = 0;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    s.ResetForOverlays(framebuffer);
     for (RenderOverlay* overlay : Overlays()) {
         overlay->Render(framebuffer.x, framebuffer.y);
     }
-
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !s.reportedGlError) {
-        s.reportedGlError = true;
-        Log::Error("GlRenderer: OpenGL error " + std::to_string(error) + " during a frame");
-    }
+    s.ReportGlError();
     CountFrame();
     if (FrameCount() % kSweepEveryFrames == 0) {
         s.SweepMeshes();

@@ -241,11 +241,12 @@ std::string FormatStandard(const Digits& number, Standard standard, Kind kind, s
 // A custom format, taken apart.
 struct Custom {
     enum class Token { Zero, Hash, Point, Comma, Percent, Literal };
-    struct Part {
+    // One token of the format; a literal keeps its text.
+    struct Symbol {
         Token token;
         std::string text;
     };
-    std::vector<Part> parts;
+    std::vector<Symbol> symbols;
     int integerPlaceholders = 0;
     int minimumIntegerDigits = 0;
     int decimalPlaceholders = 0;
@@ -261,19 +262,19 @@ Custom ParseCustom(std::string_view format) {
         const char c = format[i];
         switch (c) {
             case '0':
-                custom.parts.push_back({Custom::Token::Zero, {}});
+                custom.symbols.push_back({Custom::Token::Zero, {}});
                 break;
             case '#':
-                custom.parts.push_back({Custom::Token::Hash, {}});
+                custom.symbols.push_back({Custom::Token::Hash, {}});
                 break;
             case '.':
-                custom.parts.push_back({Custom::Token::Point, {}});
+                custom.symbols.push_back({Custom::Token::Point, {}});
                 break;
             case ',':
-                custom.parts.push_back({Custom::Token::Comma, {}});
+                custom.symbols.push_back({Custom::Token::Comma, {}});
                 break;
             case '%':
-                custom.parts.push_back({Custom::Token::Percent, {}});
+                custom.symbols.push_back({Custom::Token::Percent, {}});
                 break;
             case ';':
                 Unsupported(format, "sections are not supported");
@@ -283,11 +284,11 @@ Custom ParseCustom(std::string_view format) {
                     (format[i + 1] == '0' || format[i + 1] == '+' || format[i + 1] == '-')) {
                     Unsupported(format, "exponents are not supported");
                 }
-                custom.parts.push_back({Custom::Token::Literal, std::string(1, c)});
+                custom.symbols.push_back({Custom::Token::Literal, std::string(1, c)});
                 break;
             case '\\':
                 if (i + 1 < format.size()) {
-                    custom.parts.push_back({Custom::Token::Literal, std::string(1, format[++i])});
+                    custom.symbols.push_back({Custom::Token::Literal, std::string(1, format[++i])});
                 }
                 break;
             case '\'':
@@ -296,19 +297,19 @@ Custom ParseCustom(std::string_view format) {
                 if (end == std::string_view::npos) {
                     Unsupported(format, "unterminated quoted text");
                 }
-                custom.parts.push_back(
+                custom.symbols.push_back(
                     {Custom::Token::Literal, std::string(format.substr(i + 1, end - i - 1))});
                 i = end;
                 break;
             }
             default:
-                custom.parts.push_back({Custom::Token::Literal, std::string(1, c)});
+                custom.symbols.push_back({Custom::Token::Literal, std::string(1, c)});
         }
     }
     // Only the first point counts; later ones are dropped.
     bool seenPoint = false;
-    std::erase_if(custom.parts, [&](const Custom::Part& part) {
-        if (part.token != Custom::Token::Point) {
+    std::erase_if(custom.symbols, [&](const Custom::Symbol& symbol) {
+        if (symbol.token != Custom::Token::Point) {
             return false;
         }
         const bool drop = seenPoint;
@@ -319,8 +320,8 @@ Custom ParseCustom(std::string_view format) {
     bool inFraction = false;
     bool zeroSeen = false;
     const auto isDigit = [](Custom::Token t) { return t == Custom::Token::Zero || t == Custom::Token::Hash; };
-    for (std::size_t i = 0; i < custom.parts.size(); ++i) {
-        const Custom::Token token = custom.parts[i].token;
+    for (std::size_t i = 0; i < custom.symbols.size(); ++i) {
+        const Custom::Token token = custom.symbols[i].token;
         if (token == Custom::Token::Point) {
             inFraction = true;
         } else if (token == Custom::Token::Percent) {
@@ -339,8 +340,8 @@ Custom ParseCustom(std::string_view format) {
         } else if (token == Custom::Token::Comma && !inFraction) {
             const bool placeholderBefore = custom.integerPlaceholders > 0;
             bool placeholderAfter = false;
-            for (std::size_t j = i + 1; j < custom.parts.size(); ++j) {
-                const Custom::Token next = custom.parts[j].token;
+            for (std::size_t j = i + 1; j < custom.symbols.size(); ++j) {
+                const Custom::Token next = custom.symbols[j].token;
                 if (next == Custom::Token::Point) {
                     break;
                 }
@@ -384,8 +385,8 @@ std::string FormatCustom(Digits number, std::string_view format, const Culture& 
     int integerPlaceholder = 0;
     int decimalPlaceholder = 0;
     bool inFraction = false;
-    for (const Custom::Part& part : custom.parts) {
-        switch (part.token) {
+    for (const Custom::Symbol& symbol : custom.symbols) {
+        switch (symbol.token) {
             case Custom::Token::Zero:
             case Custom::Token::Hash:
                 if (!inFraction) {
@@ -420,7 +421,7 @@ std::string FormatCustom(Digits number, std::string_view format, const Culture& 
                 body += '%';
                 break;
             case Custom::Token::Literal:
-                body += part.text;
+                body += symbol.text;
                 break;
         }
     }

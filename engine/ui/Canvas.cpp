@@ -78,7 +78,7 @@ void Canvas::DriveTransform() {
 
 void Canvas::Awake() {
     if (!Enabled()) {
-        GetRectTransform().parts_.canvasDisabled = true;
+        GetRectTransform().uiComponents_.canvasDisabled = true;
     }
 }
 
@@ -94,7 +94,7 @@ void Canvas::OnUiDisable() {
 
 void Canvas::OnDestroy() {
     if (RectTransform* rect = FindRectTransform()) {
-        rect->parts_.canvasDisabled = false;
+        rect->uiComponents_.canvasDisabled = false;
     }
 }
 

@@ -8,12 +8,13 @@ namespace engine {
 
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
     children_.clear();
-    for (Transform* child : GetTransform().Children()) {
-        GameObject& object = child->GetGameObject();
-        if (!object.ActiveSelf()) {
+    const RectTransform& own = GetRectTransform();
+    const std::vector<Transform*>& children = GetTransform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!children[i]->GetGameObject().ActiveSelf()) {
             continue;
         }
-        if (auto* rect = object.GetComponent<RectTransform>(); rect && !LayoutUtility::IgnoresLayout(*rect)) {
+        if (RectTransform* rect = own.ChildRectTransform(i); rect && !LayoutUtility::IgnoresLayout(*rect)) {
             children_.push_back(rect);
         }
     }

@@ -26,7 +26,7 @@ float Pick(const Source& source, int axis, Which which) {
 }
 
 float Query(const RectTransform& rect, int axis, Which which) {
-    const UiParts& parts = rect.Parts();
+    const ObjectUiComponents& parts = rect.UiComponents();
     if (parts.layoutElement) {
         if (const float set = Pick(*parts.layoutElement, axis, which); set >= 0.f) {
             return set;
@@ -54,7 +54,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    const LayoutElement* element = rect.Parts().layoutElement;
+    const LayoutElement* element = rect.UiComponents().layoutElement;
     return element && element->IgnoreLayout();
 }
 

@@ -71,13 +71,28 @@ const RectTransform* RectTransform::ParentRectTransform() const {
     return parentRect_.Get();
 }
 
+RectTransform* RectTransform::ChildRectTransform(std::size_t index) const {
+    const std::vector<Transform*>& children = GetTransform().Children();
+    if (index >= children.size()) {
+        return nullptr;
+    }
+    childRects_.resize(children.size());
+    ChildRect& slot = childRects_[index];
+    // A child without one is asked again: it may have gained one since.
+    if (slot.child != children[index] || !slot.rect) {
+        slot.child = children[index];
+        slot.rect = children[index]->GetGameObject().GetComponent<RectTransform>();
+    }
+    return slot.rect.Get();
+}
+
 UiRect RectTransform::ParentRect() const {
     const RectTransform* parent = ParentRectTransform();
     return parent ? parent->Rect() : UiRect{};
 }
 
 bool RectTransform::IsRootCanvasRect() const {
-    return parts_.canvas && parts_.canvas->IsRootCanvas();
+    return uiComponents_.canvas && uiComponents_.canvas->IsRootCanvas();
 }
 
 UiRect RectTransform::Rect() const {
@@ -86,7 +101,7 @@ UiRect RectTransform::Rect() const {
 
 UiRect RectTransform::RectIn(const UiRect& parentRect) const {
     if (IsRootCanvasRect()) {
-        const glm::vec2 size = parts_.canvas->CanvasSize();
+        const glm::vec2 size = uiComponents_.canvas->CanvasSize();
         return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
     }
     const glm::vec2 size = parentRect.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -19,7 +20,7 @@ class LayoutGroup;
 class Mask;
 
 // The enabled UI components of one object, registered by role. One of each single part counts.
-struct UiParts {
+struct ObjectUiComponents {
     Canvas* canvas = nullptr;
     // A canvas that is there but disabled hides the object's subtree.
     bool canvasDisabled = false;
@@ -96,9 +97,12 @@ public:
     void SyncPositionIn(const UiRect& parentRect) const;
 
     // The canvas on this object, while it is enabled.
-    Canvas* CanvasHere() const { return parts_.canvas; }
-    const UiParts& Parts() const { return parts_; }
+    Canvas* CanvasHere() const { return uiComponents_.canvas; }
+    const ObjectUiComponents& UiComponents() const { return uiComponents_; }
     const RectTransform* ParentRectTransform() const;
+    // The RectTransform of this object's child at `index` (null when it has none). Remembered
+    // between calls: the UI's walks ask for every node every frame.
+    RectTransform* ChildRectTransform(std::size_t index) const;
 
 private:
     friend class UiBehaviour;
@@ -119,9 +123,14 @@ private:
     mutable glm::vec2 writtenLocal_{0.f};
     mutable glm::vec2 writtenReference_{0.f};
     mutable bool written_ = false;
-    UiParts parts_;
+    ObjectUiComponents uiComponents_;
     mutable Ref<RectTransform> parentRect_;
     mutable const Transform* cachedParent_ = nullptr;
+    struct ChildRect {
+        const Transform* child = nullptr;
+        Ref<RectTransform> rect;
+    };
+    mutable std::vector<ChildRect> childRects_;
 };
 
 }  // namespace engine

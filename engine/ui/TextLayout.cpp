@@ -30,10 +30,9 @@ struct Line {
     float ascent;
 };
 
-}  // namespace
-
-TextLayout TextLayout::Build(std::span<const RichTextSpan> spans, std::span<const std::string> sprites,
-                             const TextLayoutSettings& settings, const UiFonts& fonts) {
+// The spans taken apart into measured atoms; a sprite index out of range is left out.
+std::vector<Atom> MeasureAtoms(std::span<const RichTextSpan> spans, std::span<const std::string> sprites,
+                               const UiFonts& fonts) {
     std::vector<Atom> atoms;
     for (std::size_t s = 0; s < spans.size(); ++s) {
         const RichTextSpan& span = spans[s];
@@ -57,33 +56,44 @@ TextLayout TextLayout::Build(std::span<const RichTextSpan> spans, std::span<cons
                 break;
         }
     }
+    return atoms;
+}
 
+// The line of atoms [first, last), measured.
+Line MeasureLine(const std::vector<Atom>& atoms, std::span<const RichTextSpan> spans,
+                 const TextLayoutSettings& settings, const UiFonts& fonts, std::size_t first,
+                 std::size_t last) {
+    Line line{first, first, last, 0.f, 0.f, 0.f, 0.f};
+    float x = 0.f;
+    for (std::size_t i = first; i < last; ++i) {
+        const Atom& atom = atoms[i];
+        const TextStyle& style = spans[atom.span].style;
+        x += atom.advance;
+        line.height = std::max(line.height, style.size);
+        if (!atom.sprite) {
+            line.ascent = std::max(line.ascent, fonts.Ascent(style.bold, style.size));
+        }
+        if (!atom.space) {
+            line.visibleEnd = i + 1;
+            line.width = x;
+        }
+    }
+    line.fullWidth = x;
+    if (line.height == 0.f) {  // an empty line is as tall as the line break that ends it
+        const bool broken = last < atoms.size() && atoms[last].lineBreak;
+        line.height = broken ? spans[atoms[last].span].style.size : settings.baseSize;
+        line.ascent = fonts.Ascent(false, line.height);
+    }
+    return line;
+}
+
+// Lines at the line breaks and, when the text wraps, before a word that would overflow the box.
+std::vector<Line> BreakLines(const std::vector<Atom>& atoms, std::span<const RichTextSpan> spans,
+                             const TextLayoutSettings& settings, const UiFonts& fonts) {
     std::vector<Line> lines;
     auto endLine = [&](std::size_t first, std::size_t last) {
-        Line line{first, first, last, 0.f, 0.f, 0.f, 0.f};
-        float x = 0.f;
-        for (std::size_t i = first; i < last; ++i) {
-            const Atom& atom = atoms[i];
-            const TextStyle& style = spans[atom.span].style;
-            x += atom.advance;
-            line.height = std::max(line.height, style.size);
-            if (!atom.sprite) {
-                line.ascent = std::max(line.ascent, fonts.Ascent(style.bold, style.size));
-            }
-            if (!atom.space) {
-                line.visibleEnd = i + 1;
-                line.width = x;
-            }
-        }
-        line.fullWidth = x;
-        if (line.height == 0.f) {  // an empty line is as tall as the line break that ends it
-            const bool broken = last < atoms.size() && atoms[last].lineBreak;
-            line.height = broken ? spans[atoms[last].span].style.size : settings.baseSize;
-            line.ascent = fonts.Ascent(false, line.height);
-        }
-        lines.push_back(line);
+        lines.push_back(MeasureLine(atoms, spans, settings, fonts, first, last));
     };
-
     const bool wrap = settings.overflow != TextOverflow::Overflow && settings.box.x > 0.f;
     std::size_t lineStart = 0;
     std::size_t wordStart = 0;  // where the current word began, when a space came before it
@@ -116,14 +126,60 @@ TextLayout TextLayout::Build(std::span<const RichTextSpan> spans, std::span<cons
         x += atom.advance;
     }
     endLine(lineStart, atoms.size());
+    return lines;
+}
 
-    if (settings.overflow == TextOverflow::Truncate) {
-        float height = 0.f;
-        std::size_t kept = 0;
-        while (kept < lines.size() && height + lines[kept].height <= settings.box.y + 0.01f) {
-            height += lines[kept++].height;
+// Keeps the lines that fit the box's height whole.
+void KeepLinesThatFit(std::vector<Line>& lines, float boxHeight) {
+    float height = 0.f;
+    std::size_t kept = 0;
+    while (kept < lines.size() && height + lines[kept].height <= boxHeight + 0.01f) {
+        height += lines[kept++].height;
+    }
+    lines.resize(kept);
+}
+
+// The runs of one line, from `x0` at height `y`: a run per sprite, and one per stretch of text of
+// one span.
+void PlaceLineRuns(const Line& line, float x0, float y, const std::vector<Atom>& atoms,
+                   std::span<const RichTextSpan> spans, std::span<const std::string> sprites,
+                   const UiFonts& fonts, std::vector<TextLayoutRun>& out) {
+    float cursor = x0;
+    for (std::size_t i = line.first; i < line.visibleEnd;) {
+        const Atom& atom = atoms[i];
+        const RichTextSpan& span = spans[atom.span];
+        TextLayoutRun run;
+        run.size = span.style.size;
+        run.bold = span.style.bold;
+        run.color = span.style.color;
+        if (atom.sprite) {
+            run.position = {cursor, y + (line.height - run.size) * 0.5f};
+            run.width = atom.advance;
+            run.spriteKey = sprites[static_cast<std::size_t>(span.spriteIndex)];
+            ++i;
+        } else {
+            run.position = {cursor, y + line.ascent - fonts.Ascent(run.bold, run.size)};
+            std::size_t j = i;
+            while (j < line.visibleEnd && atoms[j].span == atom.span && !atoms[j].sprite) {
+                run.width += atoms[j].advance;
+                ++j;
+            }
+            run.text = span.text.substr(atom.begin, atoms[j - 1].end - atom.begin);
+            i = j;
         }
-        lines.resize(kept);
+        cursor += run.width;
+        out.push_back(std::move(run));
+    }
+}
+
+}  // namespace
+
+TextLayout TextLayout::Build(std::span<const RichTextSpan> spans, std::span<const std::string> sprites,
+                             const TextLayoutSettings& settings, const UiFonts& fonts) {
+    const std::vector<Atom> atoms = MeasureAtoms(spans, sprites, fonts);
+    std::vector<Line> lines = BreakLines(atoms, spans, settings, fonts);
+    if (settings.overflow == TextOverflow::Truncate) {
+        KeepLinesThatFit(lines, settings.box.y);
     }
 
     TextLayout layout;
@@ -142,33 +198,8 @@ TextLayout TextLayout::Build(std::span<const RichTextSpan> spans, std::span<cons
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         const float x0 = (settings.box.x - line.width) * hFraction;
-        float cursor = x0;
-        for (std::size_t i = line.first; i < line.visibleEnd;) {
-            const Atom& atom = atoms[i];
-            const RichTextSpan& span = spans[atom.span];
-            TextLayoutRun run;
-            run.size = span.style.size;
-            run.bold = span.style.bold;
-            run.color = span.style.color;
-            if (atom.sprite) {
-                run.position = {cursor, y + (line.height - run.size) * 0.5f};
-                run.width = atom.advance;
-                run.spriteKey = sprites[static_cast<std::size_t>(span.spriteIndex)];
-                ++i;
-            } else {
-                run.position = {cursor, y + line.ascent - fonts.Ascent(run.bold, run.size)};
-                std::size_t j = i;
-                while (j < line.visibleEnd && atoms[j].span == atom.span && !atoms[j].sprite) {
-                    run.width += atoms[j].advance;
-                    ++j;
-                }
-                run.text = span.text.substr(atom.begin, atoms[j - 1].end - atom.begin);
-                i = j;
-            }
-            cursor += run.width;
-            layout.runs_.push_back(std::move(run));
-            layout.runLines_.push_back(static_cast<int>(l));
-        }
+        PlaceLineRuns(line, x0, y, atoms, spans, sprites, fonts, layout.runs_);
+        layout.runLines_.resize(layout.runs_.size(), static_cast<int>(l));
         layout.caretPosition_ = {x0 + line.fullWidth, y};
         layout.caretHeight_ = line.height;
         y += line.height;

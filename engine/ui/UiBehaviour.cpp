@@ -70,7 +70,7 @@ void UiBehaviour::Register(bool enabled) {
     if (!rect || role_ == UiRole::RectTransform) {
         return;
     }
-    UiParts& parts = rect->parts_;
+    ObjectUiComponents& parts = rect->uiComponents_;
     switch (role_) {
         case UiRole::Canvas:
             SetPart(parts.canvas, static_cast<Canvas*>(this), enabled);

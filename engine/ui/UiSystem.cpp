@@ -33,7 +33,7 @@ bool FoldAncestors(const GameObject& object, float& alpha, bool& blocksRaycasts)
         if (!rect) {
             continue;
         }
-        const UiParts& parts = rect->Parts();
+        const ObjectUiComponents& parts = rect->UiComponents();
         if (parts.canvasDisabled) {
             return false;
         }
@@ -97,27 +97,23 @@ void UiSystem::UpdateLayout() {
         Canvas* canvas = canvases_[i];
         if (canvas->IsRootCanvas()) {
             canvas->DriveTransform();
-            LayoutNode(canvas->GetGameObject(), UiRect{});
+            LayoutNode(canvas->FindRectTransform(), UiRect{});
         }
     }
     inLayout_ = false;
 }
 
-void UiSystem::LayoutNode(GameObject& object, const UiRect& parentRect) {
-    if (!object.ActiveSelf()) {
-        return;
-    }
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) {
+void UiSystem::LayoutNode(const RectTransform* rect, const UiRect& parentRect) {
+    if (!rect || !rect->GetGameObject().ActiveSelf()) {
         return;
     }
     rect->SyncPositionIn(parentRect);
     const UiRect own = rect->RectIn(parentRect);
-    if (LayoutGroup* layout = rect->Parts().layoutGroup) {
+    if (LayoutGroup* layout = rect->UiComponents().layoutGroup) {
         layout->ApplyLayout();
     }
-    for (Transform* child : object.GetTransform().Children()) {
-        LayoutNode(child->GetGameObject(), own);
+    for (std::size_t i = 0; i < rect->GetTransform().ChildCount(); ++i) {
+        LayoutNode(rect->ChildRectTransform(i), own);
     }
 }
 
@@ -148,21 +144,17 @@ void UiSystem::BuildDrawOrder(UiDrawOrder& out) {
         state.sortingOrder = entry.order;
         if (FoldAncestors(entry.canvas->GetGameObject(), state.alpha, state.blocksRaycasts)) {
             const RectTransform* parent = entry.canvas->GetRectTransform().ParentRectTransform();
-            DrawNode(entry.canvas->GetGameObject(), state, parent ? parent->Rect() : UiRect{}, true, out);
+            DrawNode(entry.canvas->FindRectTransform(), state, parent ? parent->Rect() : UiRect{}, true, out);
         }
     }
 }
 
-void UiSystem::DrawNode(GameObject& object, WalkState state, const UiRect& parentRect, bool sortingRoot,
-                        UiDrawOrder& out) {
-    if (!object.ActiveSelf()) {
-        return;
+void UiSystem::DrawNode(const RectTransform* rect, WalkState state, const UiRect& parentRect,
+                        bool sortingRoot, UiDrawOrder& out) {
+    if (!rect || !rect->GetGameObject().ActiveSelf()) {
+        return;  // not UI, or inactive
     }
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) {
-        return;  // not UI
-    }
-    const UiParts& parts = rect->Parts();
+    const ObjectUiComponents& parts = rect->UiComponents();
     if (!sortingRoot && (parts.canvasDisabled || (parts.canvas && parts.canvas->OverrideSorting()))) {
         return;  // hidden, or drawn with its own sorting order
     }
@@ -172,7 +164,7 @@ void UiSystem::DrawNode(GameObject& object, WalkState state, const UiRect& paren
         state.blocksRaycasts = (ignore || state.blocksRaycasts) && parts.group->BlocksRaycasts();
     }
     rect->SyncPositionIn(parentRect);
-    const glm::mat4& matrix = object.GetTransform().LocalToWorldMatrix();
+    const glm::mat4& matrix = rect->GetTransform().LocalToWorldMatrix();
     const UiRect localRect = rect->RectIn(parentRect);
     const bool visible = !parts.mask || parts.mask->ShowMaskGraphic();
     for (Graphic* graphic : parts.graphics) {
@@ -199,8 +191,8 @@ void UiSystem::DrawNode(GameObject& object, WalkState state, const UiRect& paren
         state.clip = static_cast<int>(out.clips.size());
         out.clips.push_back(clip);
     }
-    for (Transform* child : object.GetTransform().Children()) {
-        DrawNode(child->GetGameObject(), state, localRect, false, out);
+    for (std::size_t i = 0; i < rect->GetTransform().ChildCount(); ++i) {
+        DrawNode(rect->ChildRectTransform(i), state, localRect, false, out);
     }
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 class Canvas;
 class FrameLoop;
 class GameObject;
+class RectTransform;
 
 // The engine's UI state: the screen, the enabled canvases and the event system. It lays the UI out
 // in the render phase of each frame (root canvases over the screen, then layout groups parents
@@ -56,8 +57,10 @@ private:
     };
 
     void CollectSortingRoots();
-    void LayoutNode(GameObject& object, const UiRect& parentRect);
-    void DrawNode(GameObject& object, WalkState state, const UiRect& parentRect, bool sortingRoot,
+    // Both walks go through a node's children, each with its RectTransform (null for one that is
+    // not UI).
+    void LayoutNode(const RectTransform* rect, const UiRect& parentRect);
+    void DrawNode(const RectTransform* rect, WalkState state, const UiRect& parentRect, bool sortingRoot,
                   UiDrawOrder& out);
 
     FrameLoop& loop_;

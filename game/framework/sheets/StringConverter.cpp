@@ -61,12 +61,12 @@ T Parsed(std::string_view text) {
 }  // namespace
 
 template <class T>
-bool StringConverter::Simple(std::string_view text, T& value) {
+bool StringConverter::ConvertBuiltIn(std::string_view text, T& value) {
     return engine::NumberParser::TryParse(text, value);
 }
 
 template <class T>
-T StringConverter::Simple(std::string_view text) {
+T StringConverter::ConvertBuiltIn(std::string_view text) {
     if constexpr (std::is_same_v<T, std::string>) {
         return std::string(text);
     } else if constexpr (std::is_same_v<T, char16_t>) {
@@ -143,11 +143,11 @@ T StringConverter::Simple(std::string_view text) {
     }
 }
 
-#define SHOP_SIMPLE_CONVERTER(T) template T StringConverter::Simple<T>(std::string_view);
-#define SHOP_NUMBER_CONVERTER(T)                             \
-    template T StringConverter::Simple<T>(std::string_view); \
-    template bool StringConverter::Simple<T>(std::string_view, T&);
-SHOP_SIMPLE_CONVERTER(std::string)
+#define SHOP_BUILT_IN_CONVERTER(T) template T StringConverter::ConvertBuiltIn<T>(std::string_view);
+#define SHOP_NUMBER_CONVERTER(T)                                     \
+    template T StringConverter::ConvertBuiltIn<T>(std::string_view); \
+    template bool StringConverter::ConvertBuiltIn<T>(std::string_view, T&);
+SHOP_BUILT_IN_CONVERTER(std::string)
 SHOP_NUMBER_CONVERTER(std::int32_t)
 SHOP_NUMBER_CONVERTER(std::int16_t)
 SHOP_NUMBER_CONVERTER(std::int64_t)
@@ -156,24 +156,24 @@ SHOP_NUMBER_CONVERTER(std::uint16_t)
 SHOP_NUMBER_CONVERTER(std::uint64_t)
 SHOP_NUMBER_CONVERTER(std::uint8_t)
 SHOP_NUMBER_CONVERTER(std::int8_t)
-SHOP_SIMPLE_CONVERTER(char16_t)
-SHOP_SIMPLE_CONVERTER(bool)
+SHOP_BUILT_IN_CONVERTER(char16_t)
+SHOP_BUILT_IN_CONVERTER(bool)
 SHOP_NUMBER_CONVERTER(float)
 SHOP_NUMBER_CONVERTER(double)
-SHOP_SIMPLE_CONVERTER(engine::Decimal)
-SHOP_SIMPLE_CONVERTER(DateTime)
-SHOP_SIMPLE_CONVERTER(glm::vec2)
-SHOP_SIMPLE_CONVERTER(glm::vec3)
-SHOP_SIMPLE_CONVERTER(glm::vec4)
-SHOP_SIMPLE_CONVERTER(glm::ivec2)
-SHOP_SIMPLE_CONVERTER(glm::ivec3)
-SHOP_SIMPLE_CONVERTER(engine::Rect)
-SHOP_SIMPLE_CONVERTER(engine::RectInt)
-SHOP_SIMPLE_CONVERTER(engine::Bounds)
-SHOP_SIMPLE_CONVERTER(engine::BoundsInt)
-SHOP_SIMPLE_CONVERTER(engine::Color)
-SHOP_SIMPLE_CONVERTER(engine::Color32)
-#undef SHOP_SIMPLE_CONVERTER
+SHOP_BUILT_IN_CONVERTER(engine::Decimal)
+SHOP_BUILT_IN_CONVERTER(DateTime)
+SHOP_BUILT_IN_CONVERTER(glm::vec2)
+SHOP_BUILT_IN_CONVERTER(glm::vec3)
+SHOP_BUILT_IN_CONVERTER(glm::vec4)
+SHOP_BUILT_IN_CONVERTER(glm::ivec2)
+SHOP_BUILT_IN_CONVERTER(glm::ivec3)
+SHOP_BUILT_IN_CONVERTER(engine::Rect)
+SHOP_BUILT_IN_CONVERTER(engine::RectInt)
+SHOP_BUILT_IN_CONVERTER(engine::Bounds)
+SHOP_BUILT_IN_CONVERTER(engine::BoundsInt)
+SHOP_BUILT_IN_CONVERTER(engine::Color)
+SHOP_BUILT_IN_CONVERTER(engine::Color32)
+#undef SHOP_BUILT_IN_CONVERTER
 #undef SHOP_NUMBER_CONVERTER
 
 const std::unordered_map<std::type_index, std::any (*)(std::string_view)>&
@@ -181,7 +181,7 @@ StringConverter::m_simpleConverters() {
     static const std::unordered_map<std::type_index, std::any (*)(std::string_view)> converters = [] {
         std::unordered_map<std::type_index, std::any (*)(std::string_view)> table;
         const auto add = [&table]<class T>() {
-            table.emplace(typeid(T), [](std::string_view text) { return std::any(Simple<T>(text)); });
+            table.emplace(typeid(T), [](std::string_view text) { return std::any(ConvertBuiltIn<T>(text)); });
         };
         add.operator()<std::string>();
         add.operator()<std::int32_t>();

@@ -77,12 +77,12 @@ public:
         if (const auto* user = FindUserConverter(typeid(T))) {
             return std::any_cast<T>(user->Convert(text));
         }
-        if constexpr (IsSimple<T>()) {
-            return Simple<T>(text);
+        if constexpr (IsBuiltIn<T>()) {
+            return ConvertBuiltIn<T>(text);
         } else if constexpr (std::is_enum_v<T>) {
             static_assert(engine::NamedEnum<T>, "the enumeration lists its member names (EnumMembers)");
             std::int64_t number = 0;
-            if (Simple<std::int64_t>(text, number)) {
+            if (ConvertBuiltIn<std::int64_t>(text, number)) {
                 return static_cast<T>(static_cast<std::underlying_type_t<T>>(number));
             }
             return engine::EnumFromName<T>(Trim(text), true).value_or(T{});
@@ -109,7 +109,7 @@ public:
     static bool TryConvert(std::string_view text, T& value) {
         if constexpr (std::is_enum_v<T>) {
             std::int64_t number = 0;
-            if (Simple<std::int64_t>(text, number)) {
+            if (ConvertBuiltIn<std::int64_t>(text, number)) {
                 value = static_cast<T>(static_cast<std::underlying_type_t<T>>(number));
                 return true;
             }
@@ -118,7 +118,7 @@ public:
             return member.has_value();
         } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> &&
                              !std::is_same_v<T, char16_t>) {
-            return Simple<T>(text, value);
+            return ConvertBuiltIn<T>(text, value);
         } else if constexpr (std::is_same_v<T, engine::Decimal>) {
             return engine::Decimal::TryParse(text, value);
         } else if constexpr (std::is_same_v<T, DateTime>) {
@@ -153,7 +153,7 @@ public:
     template <class T>
     static constexpr bool IsConvertable() {
         using Element = typename detail::ArrayElement<T>::type;
-        return IsSimple<Element>() || std::is_enum_v<Element> || detail::IsAssetReference<Element>::value ||
+        return IsBuiltIn<Element>() || std::is_enum_v<Element> || detail::IsAssetReference<Element>::value ||
                std::is_constructible_v<Element, std::string>;
     }
 
@@ -174,7 +174,7 @@ public:
 
 private:
     template <class T>
-    static constexpr bool IsSimple() {
+    static constexpr bool IsBuiltIn() {
         return std::is_same_v<T, std::string> || std::is_same_v<T, std::int32_t> ||
                std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int64_t> ||
                std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::uint16_t> ||
@@ -194,7 +194,7 @@ private:
         if constexpr (std::is_same_v<T, bool>) {
             float number = 0;
             return EqualsIgnoreCase(text, "true") || EqualsIgnoreCase(text, "false") ||
-                   Simple<float>(text, number);
+                   ConvertBuiltIn<float>(text, number);
         } else if constexpr (std::is_enum_v<T> || (std::is_arithmetic_v<T> && !std::is_same_v<T, char16_t>) ||
                              std::is_same_v<T, engine::Decimal> || std::is_same_v<T, DateTime>) {
             T value{};
@@ -205,12 +205,12 @@ private:
     }
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-    // The 26 built-in converters (defined for exactly the IsSimple types).
+    // The 26 built-in converters (defined for exactly the IsBuiltIn types).
     template <class T>
-    static T Simple(std::string_view text);
+    static T ConvertBuiltIn(std::string_view text);
     // The numeric ones with their failure told.
     template <class T>
-    static bool Simple(std::string_view text, T& value);
+    static bool ConvertBuiltIn(std::string_view text, T& value);
 
     static const IBrasselConvertible<>* FindUserConverter(std::type_index type);
     static std::vector<std::string_view> Split(std::string_view text, std::string_view delimiter);

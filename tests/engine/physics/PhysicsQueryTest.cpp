@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/LayerMask.h"
-#include "engine/physics/BoxesCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CompoundBoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -101,7 +101,7 @@ TEST_F(PhysicsQueryTest, RaycastAllGivesOneHitPerColliderNearestFirst) {
     auto* far = MakeBox("Far", glm::vec3(0.f, 0.f, 8.f));
     auto* near = MakeBox("Near", glm::vec3(0.f, 0.f, 2.f));
     // Two boxes of one collider on the ray: reported once, at the nearer box.
-    auto* shelf = engine::GameObject::Create("Shelf")->AddComponent<engine::BoxesCollider>();
+    auto* shelf = engine::GameObject::Create("Shelf")->AddComponent<engine::CompoundBoxCollider>();
     shelf->GetTransform().SetPosition(glm::vec3(0.f, 0.f, 5.f));
     shelf->AddBox(glm::vec3(0.f, 0.f, -0.5f), glm::vec3(1.f, 1.f, 0.2f));
     shelf->AddBox(glm::vec3(0.f, 0.f, 0.5f), glm::vec3(1.f, 1.f, 0.2f));

@@ -194,8 +194,8 @@ const std::vector<RecordCase> kRecords = {
 class RecordRoundTripTest : public testing_support::RecordTestWorld,
                             public ::testing::WithParamInterface<RecordCase> {};
 
-// The stored form is the one the Parts fix, every member differs from its default, and a record loaded
-// from it writes it back unchanged, so every member survived the trip with its value and kind.
+// The stored form is the saved game's exact layout, every member differs from its default, and a record
+// loaded from it writes it back unchanged, so every member survived the trip with its value and kind.
 TEST_P(RecordRoundTripTest, EveryMemberSurvivesSaveAndReload) {
     const RecordCase& record = GetParam();
 

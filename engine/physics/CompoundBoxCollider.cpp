@@ -1,4 +1,4 @@
-#include "engine/physics/BoxesCollider.h"
+#include "engine/physics/CompoundBoxCollider.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -7,17 +7,17 @@
 
 namespace engine {
 
-void BoxesCollider::SetBoxes(std::vector<Box> boxes) {
+void CompoundBoxCollider::SetBoxes(std::vector<Box> boxes) {
     boxes_ = std::move(boxes);
     ShapeChanged();
 }
 
-void BoxesCollider::AddBox(const glm::vec3& center, const glm::vec3& size) {
+void CompoundBoxCollider::AddBox(const glm::vec3& center, const glm::vec3& size) {
     boxes_.push_back({center, glm::abs(size)});
     ShapeChanged();
 }
 
-Bounds BoxesCollider::GetBounds() const {
+Bounds CompoundBoxCollider::GetBounds() const {
     if (boxes_.empty()) {
         Bounds bounds;
         bounds.center = GetTransform().Position();
@@ -30,7 +30,7 @@ Bounds BoxesCollider::GetBounds() const {
     return bounds;
 }
 
-void BoxesCollider::BuildShapes(const glm::vec3& scale, std::vector<ShapePart>& out) const {
+void CompoundBoxCollider::BuildShapes(const glm::vec3& scale, std::vector<ShapePart>& out) const {
     for (const Box& box : boxes_) {
         out.push_back({bullet::MakeBoxShape(box.size * scale * 0.5f), box.center * scale});
     }

@@ -8,7 +8,7 @@ namespace engine {
 
 // One collider made of several axis-aligned local boxes: the stand-in for a mesh collider on
 // counters, shelves and walls. Hits and contacts report this collider whichever box was touched.
-class BoxesCollider final : public Collider {
+class CompoundBoxCollider final : public Collider {
 public:
     struct Box {
         glm::vec3 center{0.f};
