@@ -12,9 +12,10 @@
 #include "AssetsLocator.h"
 #include "CommandLine.h"
 #include "Presentation.h"
-#include "engine/camera/Camera.h"
-#include "engine/core/GameObject.h"
 #include "ScreenshotTarget.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemClock.h"
@@ -48,6 +49,10 @@ bool ShowView(const std::string& name) {
     auto* camera = engine::Camera::Main();
     if (!marker || !camera) {
         return false;
+    }
+    // The view holds still: the camera brain no longer follows the player's camera.
+    if (auto* brain = camera->GetGameObject().GetComponent<engine::CameraBrain>()) {
+        brain->SetEnabled(false);
     }
     camera->GetTransform().SetPositionAndRotation(marker->GetTransform().Position(),
                                                   marker->GetTransform().Rotation());

@@ -45,6 +45,7 @@ engine::Image* Circle(const std::string& name, engine::Transform& parent, float 
     rect->SetSizeDelta({size, size});
     auto* image = rect->GetGameObject().AddComponent<engine::Image>();
     image->SetColor(colour);
+    image->SetCornerRadius(size / 2.f);
     return image;
 }
 
@@ -61,6 +62,11 @@ void BuildUi(PlayerPrefabParts& parts, engine::Transform* uiParent) {
     area->GetGameObject().AddComponent<engine::Image>()->SetColor(glm::vec4(0.f));
     parts.dragger = area->GetGameObject().AddComponent<CameraDragger>();
     parts.dragger->Cam = parts.mainCamera;
+
+    // The aim: a dot at the screen's centre, where every aiming ray goes.
+    engine::Image* crosshair = Circle("Crosshair", *uiParent, 8.f, {1.f, 1.f, 1.f, 0.85f});
+    crosshair->GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    crosshair->SetRaycastTarget(false);
 
     // The stick, lower left, over the look area; its own invisible area keeps a finger that slides
     // past the background's edge on the stick.
@@ -98,11 +104,15 @@ PlayerPrefabParts PlayerPrefab::Build(engine::Transform* parent, const glm::vec3
 
     parts.inputs = GameObject::Create("InputSystem", parent)->AddComponent<InputSystem>();
 
-    // The rig starts at the eye point; it glides in from DefaultDistance behind it.
+    // First person from the first frame: the rig is made inactive so that its distance is set
+    // before it wakes.
     GameObject* rigObject = GameObject::Create("PlayerCameraRig", parent);
+    rigObject->SetActive(false);
     rigObject->GetTransform().SetPositionAndRotation(position + facing * glm::vec3(0.f, kEyeHeight, 0.f),
                                                      facing);
     parts.rig = rigObject->AddComponent<CustomCharacterCamera>();
+    parts.rig->DefaultDistance = 0.f;
+    rigObject->SetActive(true);
     GameObject* vcamObject = GameObject::Create("VCam_Player", &rigObject->GetTransform());
     parts.playerCam = vcamObject->AddComponent<engine::VirtualCamera>();
     parts.playerCam->SetFieldOfView(50.f);

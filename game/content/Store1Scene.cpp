@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -18,6 +17,8 @@
 #include "engine/render/Meshes.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/runtime/Engine.h"
+#include "game/content/ControlPanelPrefab.h"
+#include "game/content/PlayerPrefab.h"
 #include "game/content/Store1Layout.h"
 #include "game/world/GameLayers.h"
 
@@ -409,18 +410,13 @@ void BuildMarkers() {
     }
 }
 
-// Shows the store from the spawn until the player's own camera takes over.
-void AddTemporaryCamera() {
-    const auto& view = Store1Layout::Views().front();
-    auto* object = Object("Main Camera");
-    object->SetTag(engine::Camera::kMainCameraTag);
-    object->GetTransform().SetPosition(view.eye);
-    object->GetTransform().LookAt(view.lookAt);
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->SetFieldOfView(60.f);
-    camera->SetNearClipPlane(0.05f);
-    camera->SetFarClipPlane(250.f);
-    camera->SetClearColor({0.52f, 0.74f, 0.96f, 1.f});
+// The HUD first, so the player's button registry finds its buttons; the action buttons' canvas
+// sorts above the player's look area and stick.
+void BuildPlayerAndHud() {
+    BuildControlPanel();
+    BuildInteractUI(nullptr, {});
+    const auto& spawn = Store1Layout::PlayerSpawn;
+    PlayerPrefab::Build(nullptr, spawn.position, spawn.yaw);
 }
 
 }  // namespace
@@ -433,5 +429,5 @@ void Store1Scene::Build(engine::Scene&) {
     BuildNavigation();
     BuildMarkers();
     BuildLights();
-    AddTemporaryCamera();
+    BuildPlayerAndHud();
 }

@@ -76,11 +76,13 @@ TEST_F(Store1SceneTest, SpawnIsInsideOnWalkableFloorAndTheCameraLooksFromItsEye)
     ASSERT_TRUE(onMesh.has_value());
     EXPECT_LT(onMesh->distance, 0.06f);
 
+    // The player's camera looks from the eye from the first frame; the motor keeps a 1 cm skin
+    // above the floor.
     auto* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
     EXPECT_LT(glm::length(camera->GetTransform().Position() -
                           (spawn + glm::vec3(0.f, Store1Layout::EyeHeight, 0.f))),
-              1e-4f);
+              0.02f);
     EXPECT_GT(camera->GetTransform().Forward().z, 0.9f);
 }
 
