@@ -26,7 +26,8 @@ namespace detail {
 Json ParseOrThrow(std::string_view text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only syntax: a number beyond any double is an out_of_range from the parser.
         throw JsonReadError({}, std::string("not valid JSON: ") + error.what());
     }
 }

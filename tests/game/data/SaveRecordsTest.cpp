@@ -315,6 +315,7 @@ TEST_F(SaveRecordsTest, BrokenRecordLoadsDefaultsAndIsKeptAsideBeforeTheNextSave
         R"({"name": "Bob", "exp": "forty"})",  // a good member before a wrong one
         R"(["Bob", 40])",                      // not an object
         R"({"name": "Bob", "gender": 1.5})",   // a number of the wrong kind
+        R"({"name": "Bob", "exp": 1e400})",    // a number no double holds
     };
     for (const std::string& text : broken) {
         SCOPED_TRACE(text);
