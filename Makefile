@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` plays, `make test` checks.
 # The binary's own build decides whether anything changed.
-.PHONY: FORCE deps run test asan release golden golden-check install-check bench format format-check clean
+.PHONY: FORCE deps run test asan release golden golden-check install-check clang fuzz bench format format-check clean
 FORCE:
 
 WERROR ?= OFF
@@ -42,6 +42,16 @@ asan: deps
 	@$(call CONFIGURE,asan)
 	@cmake --build --preset asan
 	@ctest --preset asan
+
+# The same tests built with clang.
+clang: deps
+	@$(call CONFIGURE,clang)
+	@cmake --build --preset clang
+	@ctest --preset clang
+
+# The libFuzzer targets (clang), a minute each over their seed corpus; FUZZ_SECONDS changes it.
+fuzz: deps
+	@WERROR=$(WERROR) bash scripts/fuzz
 
 bench: deps
 	@$(call CONFIGURE,release)

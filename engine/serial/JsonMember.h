@@ -28,6 +28,10 @@ struct JsonMember {
     Value Record::*pointer;
 };
 
+// Spelled out for compilers without deduction for aggregates (clang 14).
+template <class Record, class Value>
+JsonMember(std::string_view, Value Record::*) -> JsonMember<Record, Value>;
+
 // A list of polymorphic elements. Each element carries its type's registered name under typeKey and is
 // built back through the closed registry that types() returns.
 template <class Record, class Base>
@@ -37,6 +41,14 @@ struct JsonPolymorphicMember {
     const JsonTypeRegistry<Base>& (*types)();
     std::string_view typeKey = "$type";
 };
+
+template <class Record, class Base>
+JsonPolymorphicMember(std::string_view, std::vector<std::unique_ptr<Base>> Record::*,
+                      const JsonTypeRegistry<Base>& (*)()) -> JsonPolymorphicMember<Record, Base>;
+template <class Record, class Base>
+JsonPolymorphicMember(std::string_view, std::vector<std::unique_ptr<Base>> Record::*,
+                      const JsonTypeRegistry<Base>& (*)(), std::string_view)
+    -> JsonPolymorphicMember<Record, Base>;
 
 // Specialize for an enumeration whose stored number must lie within its values, e.g.
 //   template <> struct engine::JsonEnumRange<Size> {

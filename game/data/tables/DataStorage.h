@@ -27,8 +27,9 @@ public:
     template <class T>
     const T* Get() const {
         for (const auto& data : datas) {
-            if (data && typeid(*data) == typeid(T)) {
-                return static_cast<const T*>(data.get());
+            // Through the raw pointer: clang warns on a call (operator*) inside typeid.
+            if (const ISheetData<>* table = data.get(); table && typeid(*table) == typeid(T)) {
+                return static_cast<const T*>(table);
             }
         }
         return nullptr;

@@ -29,10 +29,11 @@ TEST(TypeNameTest, RuntimeNamesFollowTheDynamicType) {
         virtual ~Base() = default;
     };
     struct Derived : Base {};
-    const std::unique_ptr<Base> object = std::make_unique<Derived>();
+    const std::unique_ptr<Base> owner = std::make_unique<Derived>();
+    const Base& object = *owner;
     EXPECT_EQ(engine::FullTypeName(typeid(sample::Plain)), "sample.Plain");
     EXPECT_EQ(engine::FullTypeName(typeid(sample::Holder<sample::Plain>)), "sample.Holder<sample.Plain>");
-    EXPECT_EQ(engine::ShortTypeName(engine::FullTypeName(typeid(*object))), "Derived");
+    EXPECT_EQ(engine::ShortTypeName(engine::FullTypeName(typeid(object))), "Derived");
 }
 
 namespace {

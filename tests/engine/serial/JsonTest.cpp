@@ -111,6 +111,7 @@ TEST(JsonReadIntoTest, UnreadableTextFailsAndLeavesTheTargetUnchanged) {
         {R"({"Version":-1,"Tier":-5000000000})", "Tier", "out of range"},
         {R"({"Wallet":{"Rate":1e300}})", "Wallet.Rate", "out of range"},
         {R"({"Name":"New",)", "", "not valid JSON"},
+        {R"({"Wallet":{"Rate":1e400}})", "", "not valid JSON"},  // beyond any double
         {R"([1,2])", "", "expected an object, got array"},
     };
     for (const Case& c : cases) {

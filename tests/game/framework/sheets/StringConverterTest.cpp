@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,7 @@ struct SomeAsset : engine::DataAsset {};
 
 // Cell text upper-cased, to show that a user converter comes first.
 struct Shout {
+    explicit Shout(std::string value) : text(std::move(value)) {}
     std::string text;
 };
 class ShoutConverter : public BrasselSheets::Extension::IBrasselConvertible<Shout> {
@@ -59,7 +61,7 @@ public:
         for (char& c : upper) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
-        return {upper};
+        return Shout(std::move(upper));
     }
 };
 
