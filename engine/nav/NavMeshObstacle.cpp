@@ -51,7 +51,7 @@ void NavMeshObstacle::SyncCarve(NavMesh& mesh) {
         return;
     }
     const bool wanted = carving_ && IsActiveAndEnabled();
-    if (carveRef_ != 0) {
+    if (!carveRefs_.empty()) {
         if (wanted) {
             const Footprint now = CurrentFootprint(mesh);
             const bool moved = glm::distance(now.center, carved_.center) > moveThreshold_ ||
@@ -61,15 +61,14 @@ void NavMeshObstacle::SyncCarve(NavMesh& mesh) {
                 return;
             }
         }
-        tiles->RemoveObstacle(carveRef_);
-        carveRef_ = 0;
+        ReleaseCarve(mesh);
     }
     if (!wanted) {
         return;
     }
     carved_ = CurrentFootprint(mesh);
-    carveRef_ = tiles->AddObstacle(carved_.center, carved_.halfExtents, carved_.yawRadians);
-    if (carveRef_ == 0 && !warnedFull_) {
+    carveRefs_ = tiles->AddObstacle(carved_.center, carved_.halfExtents, carved_.yawRadians);
+    if (carveRefs_.empty() && !warnedFull_) {
         warnedFull_ = true;
         Log::Warning("NavMeshObstacle '" + GetGameObject().Name() +
                      "': the navmesh holds no more obstacles (maxObstacles)");
@@ -77,10 +76,12 @@ void NavMeshObstacle::SyncCarve(NavMesh& mesh) {
 }
 
 void NavMeshObstacle::ReleaseCarve(NavMesh& mesh) {
-    if (carveRef_ != 0 && mesh.Tiles()) {
-        mesh.Tiles()->RemoveObstacle(carveRef_);
+    if (NavTileCache* tiles = mesh.Tiles()) {
+        for (unsigned int piece : carveRefs_) {
+            tiles->RemoveObstacle(piece);
+        }
     }
-    carveRef_ = 0;
+    carveRefs_.clear();
 }
 
 }  // namespace engine

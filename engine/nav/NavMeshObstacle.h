@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -24,7 +26,7 @@ public:
     float MoveThreshold() const { return moveThreshold_; }
     void SetMoveThreshold(float metres) { moveThreshold_ = metres; }
     // The obstacle is cut into the current mesh.
-    bool IsCarved() const { return carveRef_ != 0; }
+    bool IsCarved() const { return !carveRefs_.empty(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,13 +45,14 @@ private:
     void SyncCarve(NavMesh& mesh);
     void ReleaseCarve(NavMesh& mesh);
     // The mesh was rebuilt from scratch: the old cut is gone with it.
-    void ForgetCarve() { carveRef_ = 0; }
+    void ForgetCarve() { carveRefs_.clear(); }
 
     glm::vec3 center_{0.f};
     glm::vec3 size_{1.f};
     bool carving_ = true;
     float moveThreshold_ = 0.1f;
-    unsigned int carveRef_ = 0;
+    // The cut's pieces in the tile cache; a long obstacle takes several.
+    std::vector<unsigned int> carveRefs_;
     Footprint carved_;
     bool warnedFull_ = false;
 };

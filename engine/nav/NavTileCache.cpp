@@ -329,19 +329,43 @@ bool NavTileCache::AddTileLayers(int tx, int tz, const std::vector<BoxMesh>& mes
     return true;
 }
 
-unsigned int NavTileCache::AddObstacle(const glm::vec3& center, const glm::vec3& halfExtents,
-                                       float yawRadians) {
-    dtObstacleRef ref = 0;
-    dtStatus status = cache_->addBoxObstacle(&center.x, &halfExtents.x, yawRadians, &ref);
-    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
-        Flush();
-        status = cache_->addBoxObstacle(&center.x, &halfExtents.x, yawRadians, &ref);
-    }
-    if (dtStatusFailed(status)) {
-        return 0;
+std::vector<unsigned int> NavTileCache::AddObstacle(const glm::vec3& center, const glm::vec3& halfExtents,
+                                                    float yawRadians) {
+    // The cache bounds a turned box by the circle round its longer half side (radius 1.41 of it)
+    // and rebuilds at most DT_MAX_TOUCHED_TILES tiles for one obstacle: pieces whose bounds span at
+    // most two tiles a side stay within that.
+    const float tileWorld = static_cast<float>(settings_.tileSize) * settings_.cellSize;
+    const float maxHalf = tileWorld * 0.35f;
+    const int across = std::max(1, static_cast<int>(std::ceil(halfExtents.x / maxHalf)));
+    const int along = std::max(1, static_cast<int>(std::ceil(halfExtents.z / maxHalf)));
+    const glm::vec3 half(halfExtents.x / static_cast<float>(across), halfExtents.y,
+                         halfExtents.z / static_cast<float>(along));
+    // Local +x lies along (cos a, 0, -sin a) and local +z along (sin a, 0, cos a).
+    const glm::vec3 right(std::cos(yawRadians), 0.f, -std::sin(yawRadians));
+    const glm::vec3 forward(std::sin(yawRadians), 0.f, std::cos(yawRadians));
+
+    std::vector<unsigned int> pieces;
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < along; ++j) {
+            const glm::vec3 piece = center + right * (half.x * static_cast<float>(2 * i + 1 - across)) +
+                                    forward * (half.z * static_cast<float>(2 * j + 1 - along));
+            dtObstacleRef ref = 0;
+            dtStatus status = cache_->addBoxObstacle(&piece.x, &half.x, yawRadians, &ref);
+            if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
+                Flush();
+                status = cache_->addBoxObstacle(&piece.x, &half.x, yawRadians, &ref);
+            }
+            if (dtStatusFailed(status)) {
+                for (unsigned int added : pieces) {
+                    RemoveObstacle(added);
+                }
+                return {};
+            }
+            pieces.push_back(ref);
+        }
     }
     changed_ = true;
-    return ref;
+    return pieces;
 }
 
 void NavTileCache::RemoveObstacle(unsigned int obstacle) {

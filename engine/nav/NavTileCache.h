@@ -31,8 +31,11 @@ public:
 
     dtNavMesh& Mesh() { return *mesh_; }
 
-    // A box turned about the vertical axis; 0 when the cache holds no more obstacles.
-    unsigned int AddObstacle(const glm::vec3& center, const glm::vec3& halfExtents, float yawRadians);
+    // A box turned about the vertical axis, cut into as many pieces as it takes for each to touch
+    // no more tiles than the cache rebuilds for one obstacle; the pieces' handles, or none (and
+    // nothing added) when the cache holds no more obstacles.
+    std::vector<unsigned int> AddObstacle(const glm::vec3& center, const glm::vec3& halfExtents,
+                                          float yawRadians);
     void RemoveObstacle(unsigned int obstacle);
     // Rebuilds the tiles touched by obstacle changes since the last call; true when any did.
     bool Update();

@@ -208,6 +208,31 @@ TEST_F(NavMeshObstacleTest, CarvedFootprintFollowsTheTransformsTurnAndPlace) {
     EXPECT_FALSE(onMesh({4.f, 0.f, -3.f}));
 }
 
+TEST_F(NavMeshObstacleTest, ALongTurnedObstacleCutsItsWholeLength) {
+    // Far longer than the few tiles the cache rebuilds for one obstacle.
+    BuildFrom({Floor({0.f, -0.1f, 0.f}, {40.f, 0.2f, 40.f})});
+    engine::NavMeshObstacle* wall = AddObstacle({0.f, 1.f, 0.f}, {30.f, 2.f, 0.3f});
+    wall->GetTransform().SetRotation(engine::math::Euler({0.f, 30.f, 0.f}));
+    PhysicsStep();
+    ASSERT_TRUE(wall->IsCarved());
+    const glm::vec3 along = wall->GetTransform().Rotation() * glm::vec3(1.f, 0.f, 0.f);
+    for (float t = -14.f; t <= 14.f; t += 2.f) {
+        const glm::vec3 point = along * t;
+        const auto hit = Nav().SamplePosition(point, 0.2f);
+        EXPECT_FALSE(hit && glm::distance(glm::vec2(hit->position.x, hit->position.z),
+                                          glm::vec2(point.x, point.z)) < 0.05f)
+            << "uncut at " << t << " m";
+    }
+    // Nothing walks through it: the way round goes past one of its ends.
+    const glm::vec3 normal = wall->GetTransform().Rotation() * glm::vec3(0.f, 0.f, 1.f);
+    const engine::NavMeshPath path = Nav().CalculatePath(normal * 3.f, normal * -3.f);
+    EXPECT_GT(path.Length(), 25.f);
+
+    wall->GetGameObject().SetActive(false);
+    PhysicsStep();
+    EXPECT_NEAR(Nav().CalculatePath(normal * 3.f, normal * -3.f).Length(), 6.f, 0.1f);
+}
+
 TEST_F(NavMeshObstacleTest, ObstaclesSurviveAFullRebuild) {
     BuildFrom(StoreBoxes());
     engine::NavMeshObstacle* obstacle = AddObstacle({-1.5f, 0.9f, 2.25f}, {3.f, 1.8f, 1.f});
