@@ -20,6 +20,7 @@
 #include "game/content/ControlPanelPrefab.h"
 #include "game/content/PlayerPrefab.h"
 #include "game/content/Store1Layout.h"
+#include "game/content/ToastManagerPrefab.h"
 #include "game/world/GameLayers.h"
 
 namespace {
@@ -415,6 +416,7 @@ void BuildMarkers() {
 void BuildPlayerAndHud() {
     BuildControlPanel();
     BuildInteractUI(nullptr, {});
+    BuildToastManager();
     const auto& spawn = Store1Layout::PlayerSpawn;
     PlayerPrefab::Build(nullptr, spawn.position, spawn.yaw);
 }
