@@ -55,6 +55,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.screenshot = NonEmpty(argument, value(), "a file name");
         } else if (argument == "--view") {
             result.view = NonEmpty(argument, value(), "a view name");
+        } else if (argument == "--services-status") {
+            result.servicesStatus = ParseNumber<int>(argument, value(), 0);
+        } else if (argument == "--remote-fetch-fails") {
+            result.remoteFetchFails = true;
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -64,12 +68,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
 std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
-           "[--screenshot FILE.png] [--view NAME] [--help]\n"
+           "[--screenshot FILE.png] [--view NAME] [--services-status N] [--remote-fetch-fails] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
            "  --data-dir DIR  keep the saved game in DIR (default: $XDG_DATA_HOME/shop)\n"
            "  --assets DIR    read the game's assets from DIR (default: found beside the executable)\n"
            "  --screenshot F  write the last frame as a PNG (headless runs render offscreen)\n"
-           "  --view NAME     look from one of the scene's named views (Spawn, Shelf, Counter, Street)\n";
+           "  --view NAME     look from one of the scene's named views (Spawn, Shelf, Counter, Street)\n"
+           "  --services-status N   the outside services' dependency check answers N (0 available)\n"
+           "  --remote-fetch-fails  every remote-configuration fetch fails, as without network\n";
 }

@@ -16,6 +16,9 @@ struct CommandLine {
     std::string screenshot;
     // A named view of the scene for the main camera; empty for the scene's own.
     std::string view;
+    // What the stand-ins of the phone's outside services answer, over their settings file.
+    std::optional<int> servicesStatus;
+    bool remoteFetchFails = false;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -15,11 +15,13 @@
 #include "ScreenshotTarget.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemClock.h"
 #include "engine/core/Time.h"
+#include "engine/platform/OutsideServices.h"
 #include "engine/prefs/DefaultDataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -63,6 +65,8 @@ void StartGame(engine::Engine& engine, const std::filesystem::path& assets);
 std::unique_ptr<Presentation> OpenPresentation(engine::Engine& engine, const CommandLine& options);
 void RunFrames(engine::Engine& engine, Presentation* presentation, const CommandLine& options, bool realTime);
 
+int RunGame(const CommandLine& options, const std::filesystem::path& assets);
+
 int Run(const CommandLine& options) {
     // Checked before anything starts, so a bad path costs no run.
     const std::filesystem::path assets =
@@ -80,6 +84,27 @@ int Run(const CommandLine& options) {
     std::filesystem::create_directories(dataDirectory);
     engine::PlayerPrefs::SetStore(engine::SqlitePreferenceStore::Open(dataDirectory + "/prefs.sqlite"));
 
+    // The outside services outlive the engine, so an error that ends the run is still reported.
+    engine::OutsideServiceOverrides overrides;
+    overrides.dependencyStatus = options.servicesStatus;
+    if (options.remoteFetchFails) {
+        overrides.remoteFetchSucceeds = false;
+    }
+    engine::OutsideServices outside(dataDirectory, overrides);
+    using PublishedServices = engine::CurrentInstance<engine::OutsideServices>;
+    PublishedServices::Publish(&outside);
+    struct Withdraw {
+        ~Withdraw() { PublishedServices::Publish(nullptr); }
+    } withdraw;
+    try {
+        return RunGame(options, assets);
+    } catch (const std::exception& error) {
+        outside.Crashes().ReportUncaught(error.what());
+        throw;
+    }
+}
+
+int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
     // A screenshot of a headless run is rendered offscreen, with no display needed.
     if (options.headless && !options.screenshot.empty()) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/data/RegisterGameDataTypes.h"
 #include "game/framework/RegisterFrameworkServiceTypes.h"
+#include "game/live/RegisterLiveServiceTypes.h"
 #include "game/tutorial/RegisterTutorialServiceTypes.h"
 #include "game/utility/RegisterUtilityServiceTypes.h"
 
@@ -11,4 +12,5 @@ void RegisterGameServiceTypes() {
     RegisterGameDataTypes(engine::Engine::Current().Assets());
     RegisterUtilityServiceTypes();
     RegisterTutorialServiceTypes();
+    RegisterLiveServiceTypes();
 }

@@ -44,6 +44,15 @@ TEST(CommandLineTest, NoArgumentsAsksForAWindowedRunWithDefaults) {
     EXPECT_TRUE(CommandLine::Parse({"--help"}).help);
 }
 
+TEST(CommandLineTest, TheOutsideServicesAnswerAsAsked) {
+    const CommandLine options = CommandLine::Parse({"--services-status", "3", "--remote-fetch-fails"});
+    EXPECT_EQ(options.servicesStatus, 3);
+    EXPECT_TRUE(options.remoteFetchFails);
+    const CommandLine defaults = CommandLine::Parse({});
+    EXPECT_FALSE(defaults.servicesStatus);
+    EXPECT_FALSE(defaults.remoteFetchFails);
+}
+
 TEST(CommandLineTest, NumbersAreTakenUpToTheLargestTheirTypeHolds) {
     EXPECT_EQ(CommandLine::Parse({"--frames", "1"}).frames, 1);
     EXPECT_EQ(CommandLine::Parse({"--frames", "9223372036854775807"}).frames, INT64_MAX);
@@ -81,14 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"DataDirEmpty", {"--data-dir", ""}, "--data-dir needs a folder"},
                       BadArguments{"AssetsEmpty", {"--assets", ""}, "--assets needs a folder"},
                       BadArguments{"ScreenshotEmpty", {"--screenshot", ""}, "--screenshot needs a file name"},
+                      BadArguments{"NegativeServicesStatus",
+                                   {"--services-status", "-1"},
+                                   "--services-status needs a whole number from 0 to 2147483647, not '-1'"},
                       BadArguments{"MisspeltOption", {"--frame", "5"}, "unknown option '--frame'"},
                       BadArguments{"BareWord", {"headless"}, "unknown option 'headless'"}),
     [](const ::testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option :
-         {"--headless", "--frames", "--seed", "--data-dir", "--assets", "--screenshot", "--help"}) {
+    for (const char* option : {"--headless", "--frames", "--seed", "--data-dir", "--assets", "--screenshot",
+                               "--help", "--services-status", "--remote-fetch-fails"}) {
         EXPECT_THAT(usage, HasSubstr(option));
     }
 }

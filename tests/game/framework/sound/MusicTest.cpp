@@ -21,7 +21,9 @@ TEST_F(MusicTest, ShippedListBootsTheAudioServicesUnderTheServicesRoot) {
     for (engine::Transform* child : root->GetTransform().Children()) {
         children.push_back(child->GetGameObject().Name());
     }
-    EXPECT_EQ(children, (std::vector<std::string>{"[Music]", "[Sound]", "[MusicController]"}));
+    // The live services' context follows; the audio ones come first, in list order.
+    EXPECT_EQ(children,
+              (std::vector<std::string>{"[Music]", "[Sound]", "[MusicController]", "[LiveServices]"}));
 
     const std::vector<engine::AudioSource*> tracks = TrackSources();
     ASSERT_EQ(tracks.size(), 5u);

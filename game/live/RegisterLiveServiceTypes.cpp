@@ -1,0 +1,10 @@
+#include "game/live/RegisterLiveServiceTypes.h"
+
+#include "engine/serial/Json.h"
+#include "game/framework/serialization/EntryTypes.h"
+#include "game/framework/services/IService.h"
+#include "game/live/thirdparty/LiveServices.h"
+
+void RegisterLiveServiceTypes() {
+    Sarnel::Serialization::EntryTypes<Vantor::Dravo::Runtime::IService<>>::Register<LiveServices>();
+}
