@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -55,6 +56,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.screenshot = NonEmpty(argument, value(), "a file name");
         } else if (argument == "--view") {
             result.view = NonEmpty(argument, value(), "a view name");
+        } else if (argument == "--clock") {
+            const std::string text = value();
+            int hour = -1;
+            int minute = -1;
+            char colon = 0;
+            std::istringstream in(text);
+            if (!(in >> hour >> colon >> minute) || colon != ':' || !in.eof() || hour < 0 || hour > 23 ||
+                minute < 0 || minute > 59) {
+                throw std::invalid_argument("--clock needs a time of day as HH:MM, not '" + text + "'");
+            }
+            result.clockMinutes = hour * 60 + minute;
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -64,12 +76,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
 std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
-           "[--screenshot FILE.png] [--view NAME] [--help]\n"
+           "[--screenshot FILE.png] [--view NAME] [--clock HH:MM] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
            "  --data-dir DIR  keep the saved game in DIR (default: $XDG_DATA_HOME/shop)\n"
            "  --assets DIR    read the game's assets from DIR (default: found beside the executable)\n"
            "  --screenshot F  write the last frame as a PNG (headless runs render offscreen)\n"
-           "  --view NAME     look from one of the scene's named views (Spawn, Shelf, Counter, Street)\n";
+           "  --view NAME     look from one of the scene's named views (Spawn, Shelf, Counter, Street)\n"
+           "  --clock HH:MM   set the store's game clock to that time of the saved day (store closed)\n";
 }

@@ -16,6 +16,8 @@ struct CommandLine {
     std::string screenshot;
     // A named view of the scene for the main camera; empty for the scene's own.
     std::string view;
+    // The game clock's time of day, in minutes after midnight, stored before the scene loads.
+    std::optional<int> clockMinutes;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -55,10 +55,10 @@ engine::Ref<engine::SpriteRenderer> Surface(const std::string& name, GameObject*
 void BuildSign() {
     auto* sign = GameObject::Find("StoreSign");
     auto* root = Child("StoreSignFace", sign);
-    root->GetTransform().SetPositionAndRotation({16.f, 4.1f, -0.38f}, engine::math::Euler({0.f, 180.f, 0.f}));
-    // Local +z faces the street.
+    root->GetTransform().SetPosition({16.f, 4.1f, -0.38f});
+    // A quad's drawn face looks down local -z, toward the street.
     auto* banner = Child("Banner", root);
-    banner->GetTransform().SetLocalPosition({0.f, 0.f, 0.085f});
+    banner->GetTransform().SetLocalPosition({0.f, 0.f, -0.085f});
     auto atlas = engine::Material::Create("SignBanner");
     atlas->SetMainTexture("label:STORE:1E88E5");
     atlas->SetMainTextureScale({1.f, 0.25f});
@@ -66,13 +66,13 @@ void BuildSign() {
     bannerRenderer->SetMesh(engine::Meshes::Quad({5.f, 1.f}));
     bannerRenderer->SetSharedMaterial(atlas);
     auto* led = Child("Led", root);
-    led->GetTransform().SetLocalPosition({0.f, 0.f, 0.095f});
+    led->GetTransform().SetLocalPosition({0.f, 0.f, -0.095f});
     auto* ledRenderer = Shape(led, engine::Meshes::Quad({4.6f, 0.7f}), glm::vec4(1.f), "SignLed");
     ledRenderer->SharedMaterial()->SetShader(engine::ShaderKind::Unlit);
     ledRenderer->SharedMaterial()->SetMainTexture("solid:FFFFFF");
     ledRenderer->SharedMaterial()->SetMainTextureScale({1.f, 0.25f});
     auto* nameText = Child("NameText", root);
-    nameText->GetTransform().SetLocalPosition({0.f, 0.f, 0.105f});
+    nameText->GetTransform().SetLocalPosition({0.f, 0.f, -0.105f});
     auto* textRenderer = Shape(nameText, engine::Meshes::Quad({4.4f, 0.6f}), glm::vec4(1.f), "SignName");
     textRenderer->SharedMaterial()->SetShader(engine::ShaderKind::Unlit);
     auto* storeName = nameText->AddComponent<StoreName>();
