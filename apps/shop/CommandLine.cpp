@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -59,6 +60,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.servicesStatus = ParseNumber<int>(argument, value(), 0);
         } else if (argument == "--remote-fetch-fails") {
             result.remoteFetchFails = true;
+        } else if (argument == "--clock") {
+            const std::string text = value();
+            int hour = -1;
+            int minute = -1;
+            char colon = 0;
+            std::istringstream in(text);
+            if (!(in >> hour >> colon >> minute) || colon != ':' || !in.eof() || hour < 0 || hour > 23 ||
+                minute < 0 || minute > 59) {
+                throw std::invalid_argument("--clock needs a time of day as HH:MM, not '" + text + "'");
+            }
+            result.clockMinutes = hour * 60 + minute;
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -68,7 +80,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
 std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
-           "[--screenshot FILE.png] [--view NAME] [--services-status N] [--remote-fetch-fails] [--help]\n"
+           "[--screenshot FILE.png] [--view NAME] [--clock HH:MM] [--services-status N] "
+           "[--remote-fetch-fails] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
@@ -76,6 +89,7 @@ std::string CommandLine::Usage() {
            "  --assets DIR    read the game's assets from DIR (default: found beside the executable)\n"
            "  --screenshot F  write the last frame as a PNG (headless runs render offscreen)\n"
            "  --view NAME     look from one of the scene's named views (Spawn, Shelf, Counter, Street)\n"
+           "  --clock HH:MM   set the store's game clock to that time of the saved day (store closed)\n"
            "  --services-status N   the outside services' dependency check answers N (0 available)\n"
            "  --remote-fetch-fails  every remote-configuration fetch fails, as without network\n";
 }

@@ -19,6 +19,8 @@ struct CommandLine {
     // What the stand-ins of the phone's outside services answer, over their settings file.
     std::optional<int> servicesStatus;
     bool remoteFetchFails = false;
+    // The game clock's time of day, in minutes after midnight, stored before the scene loads.
+    std::optional<int> clockMinutes;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -30,6 +30,7 @@
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/content/Store1Layout.h"
+#include "game/data/SaveDataService.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
 #include "game/utility/startup/DeviceNumberFormat.h"
@@ -62,6 +63,19 @@ bool ShowView(const std::string& name) {
 }
 
 void StartGame(engine::Engine& engine, const std::filesystem::path& assets);
+
+// Stores the clock at that time of its saved day with the store closed; the store's clock restores
+// it when the scene is built.
+void SetClock(int minutesOfDay) {
+    auto* saves = Vantor::Dravo::Runtime::Service::Get<SaveDataService>();
+    if (!saves || !saves->GameClockSaveData) {
+        std::fprintf(stderr, "shop: no save records to set the clock in\n");
+        return;
+    }
+    GameClockSaveData& record = *saves->GameClockSaveData;
+    record.SetStoreOpenState(false);
+    record.SaveGameTime(record.GetGameTime().Date() + engine::TimeSpan::FromMinutes(minutesOfDay));
+}
 std::unique_ptr<Presentation> OpenPresentation(engine::Engine& engine, const CommandLine& options);
 void RunFrames(engine::Engine& engine, Presentation* presentation, const CommandLine& options, bool realTime);
 
@@ -118,6 +132,9 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
         engine.Audio().OpenDevice();
     }
 
+    if (options.clockMinutes) {
+        SetClock(*options.clockMinutes);
+    }
     RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().LoadScene(FirstSceneName())) {
         return 1;

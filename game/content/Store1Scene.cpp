@@ -19,6 +19,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/content/ControlPanelPrefab.h"
 #include "game/content/PlayerPrefab.h"
+#include "game/content/Store1Day.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/ToastManagerPrefab.h"
 #include "game/world/GameLayers.h"
@@ -90,7 +91,6 @@ struct Palette {
     MaterialPtr frame = Paint("Frame", {0.2f, 0.22f, 0.24f, 1.f});
     MaterialPtr doorMat = Paint("DoorMat", {0.3f, 0.2f, 0.15f, 1.f});
     MaterialPtr bayPaint = Paint("BayPaint", {0.95f, 0.78f, 0.2f, 1.f});
-    MaterialPtr sign = Textured("Sign", "label:SHOP:F2EDE0", {1.f, 1.f});
     MaterialPtr fence = Paint("Fence", {0.35f, 0.42f, 0.35f, 1.f});
     MaterialPtr bench = Paint("Bench", {0.55f, 0.36f, 0.2f, 1.f});
     MaterialPtr neighbourW = Paint("NeighbourW", {0.55f, 0.3f, 0.25f, 1.f});
@@ -307,12 +307,8 @@ void BuildStoreShell(const Palette& paint) {
     Visual("DoorFrame", B(14.5f, 17.5f, doorTop, Store1Layout::DoorGap.max.y, -0.3f, 0.f), paint.frame,
            &door->GetTransform());
     Visual("DoorMat", B(14.8f, 17.2f, 0.f, 0.01f, 0.1f, 1.1f), paint.doorMat, &door->GetTransform());
-    auto* sign = Visual("StoreSign", B(13.5f, 18.5f, 3.6f, 4.6f, -0.45f, -0.3f), paint.frame);
-    auto* face = GameObject::Create("Banner", &sign->GetTransform());
-    face->GetTransform().SetPosition({16.f, 4.1f, -0.46f});
-    auto* faceRenderer = face->AddComponent<engine::MeshRenderer>();
-    faceRenderer->SetMesh(engine::Meshes::Quad({4.8f, 0.85f}));
-    faceRenderer->SetSharedMaterial(paint.sign);
+    // The board; its faces are built with the store's decoration.
+    Visual("StoreSign", B(13.5f, 18.5f, 3.6f, 4.6f, -0.45f, -0.3f), paint.frame);
 
     auto* entrance = Solid("Entrance", Store1Layout::EntranceTrigger, GameLayers::Entrance, nullptr);
     entrance->SetTag("Entrance");
@@ -430,6 +426,9 @@ void Store1Scene::Build(engine::Scene&) {
     BuildStoreShell(paint);
     BuildNavigation();
     BuildMarkers();
+    Store1Day::BuildProps();
     BuildLights();
+    Store1Day::BuildDaylight();
     BuildPlayerAndHud();
+    Store1Day::BuildClock();
 }
