@@ -17,7 +17,7 @@ public:
     // Whole days since the first play day.
     virtual int GetDayPast() const = 0;
     // Real seconds since the store was last opened or the end-of-day summary last closed.
-    virtual int LevelTime() const = 0;
+    virtual int GetLevelTime() const = 0;
     // Called on every clock tick with the new game time.
     virtual void AddTimeChangedListener(TimeChangedListener listener) = 0;
 

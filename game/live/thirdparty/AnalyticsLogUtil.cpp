@@ -31,7 +31,7 @@ void AnalyticsLogUtil::LogGamePlayBooster(int boosterID) {
     LogEvent(AnalyticsParam::GAMEPLAY_BOOSTER,
              {{AnalyticsParam::LEVEL_ID, std::int64_t{clock->GetDayPast()}},
               {AnalyticsParam::BOOSTER_ID, std::int64_t{boosterID}},
-              {AnalyticsParam::LEVEL_TIME, std::int64_t{clock->LevelTime()}}});
+              {AnalyticsParam::LEVEL_TIME, std::int64_t{clock->GetLevelTime()}}});
 }
 
 void AnalyticsLogUtil::LogPlayerInfo(const std::string& playerInfoKey, int playerValue) {

@@ -37,7 +37,7 @@ public:
     // The clock's own state, Day or Night (the type's name is taken, hence the longer name).
     ::DayState CurrentDayState() const { return dayState; }
     int ScaleTimeFactor() const { return scaleTimeFactor; }
-    int GetLevelTime() const { return levelTime; }
+    int GetLevelTime() const override { return levelTime; }
     bool IsStoreOpening() const { return isStoreOpening; }
     // Stores the flag at once.
     void SetIsStoreOpening(bool open);
@@ -49,7 +49,7 @@ public:
     void FastForward();
     void ResetLevelTime();
 
-    int GetDayPast() const;
+    int GetDayPast() const override;
     // Whole days from start to end, rounded down.
     static int GetDayPast(engine::DateTime end, engine::DateTime start);
 

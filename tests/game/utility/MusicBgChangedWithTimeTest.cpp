@@ -26,7 +26,7 @@ class TestClock final : public engine::Component, public IGameClock {
 public:
     DateTime GameTime() const override { return time; }
     int GetDayPast() const override { return 0; }
-    int LevelTime() const override { return 0; }
+    int GetLevelTime() const override { return 0; }
     void AddTimeChangedListener(TimeChangedListener listener) override {
         listeners.push_back(std::move(listener));
     }

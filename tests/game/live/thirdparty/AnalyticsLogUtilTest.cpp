@@ -17,7 +17,7 @@ public:
     engine::DateTime GameTime() const override { return {}; }
     void AddTimeChangedListener(TimeChangedListener) override {}
     int GetDayPast() const override { return 4; }
-    int LevelTime() const override { return 95; }
+    int GetLevelTime() const override { return 95; }
 };
 
 class AnalyticsLogUtilTest : public testing_support::LiveServicesFixture {
