@@ -9,7 +9,11 @@ InteractUI::Pattern InteractUI::Find(const IInteractAction<>& action) const {
     const std::type_index wanted = action.UIType();
     for (const Pattern& pattern : patternInteract) {
         // The exact class: a pattern derived from the one asked for does not answer.
-        if (pattern && std::type_index(typeid(*pattern.Get())) == wanted) {
+        if (!pattern) {
+            continue;
+        }
+        const IPatternInteract<>& candidate = *pattern.Get();
+        if (std::type_index(typeid(candidate)) == wanted) {
             return pattern;
         }
     }

@@ -181,8 +181,10 @@ TEST_F(CurrencyTest, TheRefillStartIsStoredAsUtcTicksOfKindLocal) {
 }
 
 TEST_F(CurrencyTest, EnergyRefillsByTheRealTimeRunAcrossAChangeOfOffset) {
-    for (const auto& [before, after] : {std::pair{std::chrono::hours(1), std::chrono::hours(2)},
-                                        std::pair{std::chrono::hours(2), std::chrono::hours(1)}}) {
+    for (const auto& offsets : {std::pair{std::chrono::hours(1), std::chrono::hours(2)},
+                                std::pair{std::chrono::hours(2), std::chrono::hours(1)}}) {
+        const auto before = offsets.first;
+        const auto after = offsets.second;
         SCOPED_TRACE(before.count());
         const auto change = engine::SystemClock::Now() + seconds(30);
         Clock().SetOffsetRule(
