@@ -16,6 +16,12 @@ struct CommandLine {
     std::string screenshot;
     // A named view of the scene for the main camera; empty for the scene's own.
     std::string view;
+    // The stand-in ad network's settings that this run overrides (see assets/platform/ad_network.json).
+    std::optional<double> adFill;
+    std::optional<double> adLatency;
+    std::optional<std::int64_t> adPaidMicros;
+    bool adFailToPresent = false;
+    bool adCloseEarly = false;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);
