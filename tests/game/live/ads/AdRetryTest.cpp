@@ -6,6 +6,7 @@
 #include "engine/core/CancellationTokenSource.h"
 #include "game/live/ads/AdNetworkBanner.h"
 #include "game/live/ads/AdNetworkInters.h"
+#include "game/live/ads/AdNetworkNative.h"
 #include "game/live/ads/AdNetworkRewarded.h"
 #include "game/live/ads/AdRetry.h"
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RetryCase{"Banner", 3.0, [](auto& w) { AdRetryTest::Add<AdNetworkBanner>(w, "banner"); }},
         RetryCase{"Interstitial", 3.0, [](auto& w) { AdRetryTest::Add<AdNetworkInters>(w, "inters"); }},
-        RetryCase{"Rewarded", 1.0, [](auto& w) { AdRetryTest::Add<AdNetworkRewarded>(w, "reward"); }}),
+        RetryCase{"Rewarded", 1.0, [](auto& w) { AdRetryTest::Add<AdNetworkRewarded>(w, "reward"); }},
+        RetryCase{"Native", 5.0, [](auto& w) { AdRetryTest::Add<AdNetworkNative>(w, "native"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using AdRetryPendingTest = testing_support::AdsTestWorld;
