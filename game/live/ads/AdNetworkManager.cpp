@@ -108,3 +108,7 @@ void AdNetworkManager::Start() {
         });
     });
 }
+
+void AdNetworkManager::OnApplicationPause(bool paused) {
+    engine::AdSdk::NotifyAppState(paused ? engine::AppState::Background : engine::AppState::Foreground);
+}

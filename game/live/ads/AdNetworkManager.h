@@ -28,6 +28,8 @@ public:
     static void ResetForNewRun();
 
     void Start() override;
+    // The stand-in network hears of the app leaving and regaining the foreground from here.
+    void OnApplicationPause(bool paused) override;
 
 private:
     static void Notify(AdsState state);

@@ -4,6 +4,8 @@
 
 #include "AdsTestWorld.h"
 #include "engine/core/CancellationTokenSource.h"
+#include "game/live/ads/AdNetworkAppFocus.h"
+#include "game/live/ads/AdNetworkAppOpen.h"
 #include "game/live/ads/AdNetworkBanner.h"
 #include "game/live/ads/AdNetworkInters.h"
 #include "game/live/ads/AdNetworkNative.h"
@@ -48,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         RetryCase{"Banner", 3.0, [](auto& w) { AdRetryTest::Add<AdNetworkBanner>(w, "banner"); }},
         RetryCase{"Interstitial", 3.0, [](auto& w) { AdRetryTest::Add<AdNetworkInters>(w, "inters"); }},
         RetryCase{"Rewarded", 1.0, [](auto& w) { AdRetryTest::Add<AdNetworkRewarded>(w, "reward"); }},
-        RetryCase{"Native", 5.0, [](auto& w) { AdRetryTest::Add<AdNetworkNative>(w, "native"); }}),
+        RetryCase{"Native", 5.0, [](auto& w) { AdRetryTest::Add<AdNetworkNative>(w, "native"); }},
+        RetryCase{"AppOpen", 10.0, [](auto& w) { AdRetryTest::Add<AdNetworkAppOpen>(w, "app-open_first"); }},
+        RetryCase{"AppFocus", 10.0, [](auto& w) { AdRetryTest::Add<AdNetworkAppFocus>(w, "app-open"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using AdRetryPendingTest = testing_support::AdsTestWorld;
