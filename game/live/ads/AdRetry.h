@@ -1,7 +1,7 @@
 #pragma once
 
-// The one pending delayed load of an ad unit: starting a new one cancels the one pending, and the
-// unit's destruction ends it.
+// The one pending delayed action of an ad unit (a retried load, a timer): starting a new one cancels
+// the one pending, and the unit's destruction ends it.
 
 #include <functional>
 
