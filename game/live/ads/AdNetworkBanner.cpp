@@ -1,5 +1,9 @@
 #include "game/live/ads/AdNetworkBanner.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/live/ads/AdNetworkManager.h"
 #include "game/live/ads/AdRevenueTracking.h"
 
@@ -34,6 +38,7 @@ void AdNetworkBanner::OnState(AdsState state) {
             AdRevenueTracking::Report(value, view->GetAdUnitID(), "Banner");
         });
         view->LoadAd();
+        BuildDrawing();
         if (!m_active) {
             view->Hide();
         }
@@ -77,6 +82,37 @@ void AdNetworkBanner::Active(bool active) {
             m_banner_view->Show();
         } else {
             m_banner_view->Hide();
+        }
+    }
+}
+
+void AdNetworkBanner::BuildDrawing() {
+    if (drawing_) {
+        return;
+    }
+    auto* rect =
+        engine::GameObject::Create("BannerDrawing", &GetTransform())->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    rect->SetPivot({0.5f, 0.f});
+    rect->SetSizeDelta({0.f, static_cast<float>(size.height)});
+    rect->GetGameObject().AddComponent<engine::Image>()->SetColor({0.96f, 0.96f, 0.9f, 1.f});
+    auto* label =
+        engine::GameObject::Create("Label", &rect->GetTransform())->AddComponent<engine::RectTransform>();
+    label->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    label->SetSizeDelta({0.f, 0.f});
+    auto* text = label->GetGameObject().AddComponent<engine::Text>();
+    text->SetText("Ad  " + UnitId());
+    text->SetColor({0.2f, 0.2f, 0.2f, 1.f});
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    drawing_ = &rect->GetGameObject();
+    drawing_->SetActive(false);
+}
+
+void AdNetworkBanner::LateUpdate() {
+    if (drawing_) {
+        const bool onScreen = m_banner_view && m_banner_view->IsOnScreen();
+        if (drawing_->ActiveSelf() != onScreen) {
+            drawing_->SetActive(onScreen);
         }
     }
 }

@@ -24,6 +24,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Draws the banner where it sits, under the canvas of its object, while a player would see it.
+    void LateUpdate() override;
 
     ListenerId RegisterEvent(Listener on_update) override;
     void UnRegisterEvent(ListenerId id) override;
@@ -31,11 +33,14 @@ public:
 
     // The view the network gave this banner, or nullptr.
     const engine::BannerView* View() const { return m_banner_view.get(); }
+    // The drawn banner, or nullptr before the first view.
+    const engine::GameObject* Drawing() const { return drawing_; }
     bool RetryPending() const { return retry_.Pending(); }
 
 private:
     void OnState(AdsState state);
     void Tell(bool visible);
+    void BuildDrawing();
 
     bool m_active;
     engine::AdSize size;
@@ -45,4 +50,5 @@ private:
     ListenerId nextListener_ = 1;
     int handlerId_ = 0;
     AdRetry retry_;
+    engine::GameObject* drawing_ = nullptr;
 };

@@ -23,8 +23,14 @@ TEST_F(AdsRemovedTest, ABannerTellsItsListenersAsItAppearsAndAsAdsAreRemoved) {
     EXPECT_EQ(engine::AdRevenueService::Reports()[0].adUnit, "vantor/banner/shop-0001");
     EXPECT_DOUBLE_EQ(engine::AdRevenueService::Reports()[0].revenue, static_cast<double>(0.012f));
 
+    Step(1);
+    ASSERT_NE(banner->Drawing(), nullptr);
+    EXPECT_TRUE(banner->Drawing()->ActiveSelf());
+
     AdNetworkManager::Skip();
     EXPECT_EQ(banner->View(), nullptr);
+    Step(1);
+    EXPECT_FALSE(banner->Drawing()->ActiveSelf());
     EXPECT_EQ(told, (std::vector<bool>{false, true, false}));
 }
 
