@@ -21,6 +21,18 @@ Number ParseNumber(const std::string& option, const std::string& text, Number mi
     return value;
 }
 
+// A decimal number from minimum to maximum.
+double ParseDecimal(const std::string& option, const std::string& text, double minimum, double maximum,
+                    const char* range) {
+    double value = 0.0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !(value >= minimum && value <= maximum)) {
+        throw std::invalid_argument(option + " needs a number " + range + ", not '" + text + "'");
+    }
+    return value;
+}
+
 const std::string& NonEmpty(const std::string& option, const std::string& text, const char* what) {
     if (text.empty()) {
         throw std::invalid_argument(option + " needs " + what);
@@ -71,6 +83,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 throw std::invalid_argument("--clock needs a time of day as HH:MM, not '" + text + "'");
             }
             result.clockMinutes = hour * 60 + minute;
+        } else if (argument == "--ad-fill") {
+            result.adFill = ParseDecimal(argument, value(), 0.0, 1.0, "from 0 to 1");
+        } else if (argument == "--ad-latency") {
+            result.adLatency = ParseDecimal(argument, value(), 0.0, 3600.0, "of seconds from 0 to 3600");
+        } else if (argument == "--ad-paid") {
+            result.adPaidMicros = ParseNumber<std::int64_t>(argument, value(), 0);
+        } else if (argument == "--ad-fail-present") {
+            result.adFailToPresent = true;
+        } else if (argument == "--ad-close-early") {
+            result.adCloseEarly = true;
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -81,7 +103,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
            "[--screenshot FILE.png] [--view NAME] [--clock HH:MM] [--services-status N] "
-           "[--remote-fetch-fails] [--help]\n"
+           "[--remote-fetch-fails] [--ad-fill F] [--ad-latency S] [--ad-paid MICROS] [--ad-fail-present] "
+           "[--ad-close-early] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
@@ -91,5 +114,11 @@ std::string CommandLine::Usage() {
            "  --view NAME     look from one of the scene's named views (Spawn, Shelf, Counter, Street)\n"
            "  --clock HH:MM   set the store's game clock to that time of the saved day (store closed)\n"
            "  --services-status N   the outside services' dependency check answers N (0 available)\n"
-           "  --remote-fetch-fails  every remote-configuration fetch fails, as without network\n";
+           "  --remote-fetch-fails  every remote-configuration fetch fails, as without network\n"
+
+           "  --ad-fill F       share of ad loads that bring an ad, 0 to 1 (the stand-in ad network)\n"
+           "  --ad-latency S    seconds an ad load takes\n"
+           "  --ad-paid MICROS  paid value of one ad impression, in micro-units\n"
+           "  --ad-fail-present shown full-screen ads fail to present\n"
+           "  --ad-close-early  without a window, full-screen ads are closed before their end\n";
 }

@@ -21,6 +21,12 @@ struct CommandLine {
     bool remoteFetchFails = false;
     // The game clock's time of day, in minutes after midnight, stored before the scene loads.
     std::optional<int> clockMinutes;
+    // The stand-in ad network's settings that this run overrides (see assets/platform/ad_network.json).
+    std::optional<double> adFill;
+    std::optional<double> adLatency;
+    std::optional<std::int64_t> adPaidMicros;
+    bool adFailToPresent = false;
+    bool adCloseEarly = false;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

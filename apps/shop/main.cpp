@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/core/SystemClock.h"
 #include "engine/core/Time.h"
 #include "engine/platform/OutsideServices.h"
+#include "engine/platform/ads/AdSdk.h"
 #include "engine/prefs/DefaultDataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -33,6 +35,7 @@
 #include "game/data/SaveDataService.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
+#include "game/live/ads/AdScreen.h"
 #include "game/utility/startup/DeviceNumberFormat.h"
 #include "game/utility/startup/GameInitialize.h"
 
@@ -76,6 +79,8 @@ void SetClock(int minutesOfDay) {
     record.SetStoreOpenState(false);
     record.SaveGameTime(record.GetGameTime().Date() + engine::TimeSpan::FromMinutes(minutesOfDay));
 }
+
+void StartAdNetwork(engine::Engine& engine, const CommandLine& options, bool windowed);
 std::unique_ptr<Presentation> OpenPresentation(engine::Engine& engine, const CommandLine& options);
 void RunFrames(engine::Engine& engine, Presentation* presentation, const CommandLine& options, bool realTime);
 
@@ -135,6 +140,8 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
     if (options.clockMinutes) {
         SetClock(*options.clockMinutes);
     }
+    StartAdNetwork(engine, options, realTime);
+
     RegisterGameScenes(engine.Scenes());
     if (!engine.Scenes().LoadScene(FirstSceneName())) {
         return 1;
@@ -153,6 +160,24 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
                 static_cast<long long>(engine::Time::FrameCount()), engine::Time::CurrentTime(),
                 engine.Scenes().GetActiveScene().Name().c_str());
     return 0;
+}
+
+// The stand-in ad network: its settings file with this run's overrides; in a window its ads are
+// shown on a screen of their own, otherwise they end at once as the settings say.
+void StartAdNetwork(engine::Engine& engine, const CommandLine& options, bool windowed) {
+    engine::AdNetworkSettings settings;
+    if (const std::optional<std::string> text = engine.Assets().LoadText("ad_network")) {
+        settings = engine::AdNetworkSettings::FromJson(*text);
+    }
+    settings.fill = options.adFill.value_or(settings.fill);
+    settings.loadLatencySeconds = options.adLatency.value_or(settings.loadLatencySeconds);
+    settings.paidValueMicros = options.adPaidMicros.value_or(settings.paidValueMicros);
+    settings.failToPresent = settings.failToPresent || options.adFailToPresent;
+    settings.closeEarly = settings.closeEarly || options.adCloseEarly;
+    engine::AdSdk::Configure(settings);
+    if (windowed) {
+        AdScreen::Create();
+    }
 }
 
 // The engine's assets and the game's start-up hook and services, before any scene.

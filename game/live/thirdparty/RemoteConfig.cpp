@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/OperationCanceled.h"
 #include "engine/platform/OutsideServices.h"
-#include "game/live/thirdparty/RemoteConfigVariable.h"
+#include "game/live/ads/RemoteConfigVariable.h"
 #include "game/live/thirdparty/ServicesInitialize.h"
 
 void RemoteConfig::Awake() {

@@ -33,6 +33,19 @@ TEST(CommandLineTest, EveryOptionIsReadIntoItsField) {
     EXPECT_EQ(options.screenshot, "shot.png");
 }
 
+TEST(CommandLineTest, AdNetworkOptionsOverrideItsSettings) {
+    const CommandLine options = CommandLine::Parse({"--ad-fill", "0.25", "--ad-latency", "1.5", "--ad-paid",
+                                                    "0", "--ad-fail-present", "--ad-close-early"});
+    EXPECT_EQ(options.adFill, 0.25);
+    EXPECT_EQ(options.adLatency, 1.5);
+    EXPECT_EQ(options.adPaidMicros, 0);
+    EXPECT_TRUE(options.adFailToPresent);
+    EXPECT_TRUE(options.adCloseEarly);
+    const CommandLine none = CommandLine::Parse({});
+    EXPECT_FALSE(none.adFill || none.adLatency || none.adPaidMicros || none.adFailToPresent ||
+                 none.adCloseEarly);
+}
+
 TEST(CommandLineTest, NoArgumentsAsksForAWindowedRunWithDefaults) {
     const CommandLine options = CommandLine::Parse({});
     EXPECT_FALSE(options.headless);
@@ -76,31 +89,38 @@ constexpr const char* kSeedRange = "--seed needs a whole number from 0 to 184467
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineErrorTest,
-    ::testing::Values(BadArguments{"ZeroFrames", {"--frames", "0"}, std::string(kFramesRange) + ", not '0'"},
-                      BadArguments{"NegativeFrames", {"--frames", "-5"}, kFramesRange},
-                      BadArguments{"TooManyFrames", {"--frames", "9223372036854775808"}, kFramesRange},
-                      BadArguments{"FramesNotANumber", {"--frames", "12x"}, kFramesRange},
-                      BadArguments{"FramesEmpty", {"--frames", ""}, kFramesRange},
-                      BadArguments{"SeedTooLarge", {"--seed", "18446744073709551616"}, kSeedRange},
-                      BadArguments{"SeedNegative", {"--seed", "-1"}, kSeedRange},
-                      BadArguments{"SeedWithPlusSign", {"--seed", "+1"}, kSeedRange},
-                      BadArguments{"FramesWithoutValue", {"--frames"}, "--frames needs a value"},
-                      BadArguments{
-                          "DataDirWithoutValue", {"--headless", "--data-dir"}, "--data-dir needs a value"},
-                      BadArguments{"DataDirEmpty", {"--data-dir", ""}, "--data-dir needs a folder"},
-                      BadArguments{"AssetsEmpty", {"--assets", ""}, "--assets needs a folder"},
-                      BadArguments{"ScreenshotEmpty", {"--screenshot", ""}, "--screenshot needs a file name"},
-                      BadArguments{"NegativeServicesStatus",
-                                   {"--services-status", "-1"},
-                                   "--services-status needs a whole number from 0 to 2147483647, not '-1'"},
-                      BadArguments{"MisspeltOption", {"--frame", "5"}, "unknown option '--frame'"},
-                      BadArguments{"BareWord", {"headless"}, "unknown option 'headless'"}),
+    ::testing::Values(
+        BadArguments{"ZeroFrames", {"--frames", "0"}, std::string(kFramesRange) + ", not '0'"},
+        BadArguments{"NegativeFrames", {"--frames", "-5"}, kFramesRange},
+        BadArguments{"TooManyFrames", {"--frames", "9223372036854775808"}, kFramesRange},
+        BadArguments{"FramesNotANumber", {"--frames", "12x"}, kFramesRange},
+        BadArguments{"FramesEmpty", {"--frames", ""}, kFramesRange},
+        BadArguments{"SeedTooLarge", {"--seed", "18446744073709551616"}, kSeedRange},
+        BadArguments{"SeedNegative", {"--seed", "-1"}, kSeedRange},
+        BadArguments{"SeedWithPlusSign", {"--seed", "+1"}, kSeedRange},
+        BadArguments{"FramesWithoutValue", {"--frames"}, "--frames needs a value"},
+        BadArguments{"DataDirWithoutValue", {"--headless", "--data-dir"}, "--data-dir needs a value"},
+        BadArguments{"DataDirEmpty", {"--data-dir", ""}, "--data-dir needs a folder"},
+        BadArguments{"AssetsEmpty", {"--assets", ""}, "--assets needs a folder"},
+        BadArguments{"ScreenshotEmpty", {"--screenshot", ""}, "--screenshot needs a file name"},
+        BadArguments{
+            "AdFillAboveOne", {"--ad-fill", "1.5"}, "--ad-fill needs a number from 0 to 1, not '1.5'"},
+        BadArguments{"AdFillNotANumber", {"--ad-fill", "most"}, "--ad-fill needs a number from 0 to 1"},
+        BadArguments{"AdLatencyNegative", {"--ad-latency", "-1"}, "--ad-latency needs a number of seconds"},
+        BadArguments{"AdPaidNegative", {"--ad-paid", "-3"}, "--ad-paid needs a whole number from 0"},
+        BadArguments{"NegativeServicesStatus",
+                     {"--services-status", "-1"},
+                     "--services-status needs a whole number from 0 to 2147483647, not '-1'"},
+        BadArguments{"MisspeltOption", {"--frame", "5"}, "unknown option '--frame'"},
+        BadArguments{"BareWord", {"headless"}, "unknown option 'headless'"}),
     [](const ::testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--headless", "--frames", "--seed", "--data-dir", "--assets", "--screenshot",
-                               "--help", "--services-status", "--remote-fetch-fails"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--seed", "--data-dir", "--assets", "--screenshot", "--ad-fill",
+          "--ad-latency", "--ad-paid", "--ad-fail-present", "--ad-close-early", "--help", "--services-status",
+          "--remote-fetch-fails", "--clock"}) {
         EXPECT_THAT(usage, HasSubstr(option));
     }
 }

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "game/live/thirdparty/LiveServicesFixture.h"
-#include "game/live/thirdparty/RemoteConfigVariable.h"
+#include "game/live/ads/RemoteConfigVariable.h"
 #include "game/live/thirdparty/ServicesInitialize.h"
 
 namespace {

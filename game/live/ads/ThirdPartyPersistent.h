@@ -1,0 +1,51 @@
+#pragma once
+
+// The ad scheduler every screen asks for ads: rewarded ads on request, interstitials when screens
+// close (behind a cool-down by ads tier), an automatic interstitial after a quiet period, and a
+// native interstitial 5 s after each interstitial request. Lives for the whole run.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/CancellationTokenSource.h"
+#include "game/utility/PersistentSingleton.h"
+
+class ThirdPartyPersistent : public PersistentSingleton<ThirdPartyPersistent> {
+public:
+    using Action = std::function<void()>;
+
+    // The store scene's day count, or none outside the store scene (no game clock). Set by the
+    // game clock while it lives.
+    static inline std::function<std::optional<int>()> DayCount = [] { return std::optional<int>(); };
+    // Plays the coffee-time toast and ends with its animation; a cancelled token makes it jump to
+    // its end. Empty while the scene has no toast manager.
+    static inline std::function<engine::Task<void>(engine::CancellationToken)> CoffeeTimeToast;
+
+    // The remote configuration's update: keeps the low 32 bits of each tier.
+    static void OnConfigUpdated(std::int64_t adsTier, std::int64_t iapTier);
+
+    void ShowRewardAds(Action success, Action failure);
+    void ShowInterAds();
+    void ShowInterAdsAsync();
+    void CheckFirstOpen();
+    void ResetAutoInterCooldown();
+    void ResetAutoInterCooldown(float showTime);
+    void ResetInterCoolDown(float cooldownTime);
+    void ShowNativeInterAds();
+
+    bool InterAdsInCoolDown() const { return interAdsInCoolDown; }
+
+private:
+    bool Qualifies() const;
+    engine::Task<void> CoolDown(float seconds, engine::CancellationToken token);
+    engine::Task<void> AutoInter(float seconds, engine::CancellationToken token);
+    engine::Task<void> InterAfterCoffee();
+    engine::Task<void> NativeAfterWait();
+
+    bool interAdsInCoolDown = false;
+    engine::CancellationTokenSource interCancellation;
+    engine::CancellationTokenSource autoCancellation;
+};
