@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "game/live/thirdparty/LiveServicesFixture.h"
 #include "game/live/ads/RemoteConfigVariable.h"
+#include "game/live/thirdparty/LiveServicesFixture.h"
 #include "game/live/thirdparty/ServicesInitialize.h"
 
 namespace {
