@@ -7,11 +7,12 @@
 #include <string>
 
 #include "engine/core/CancellationTokenSource.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/live/ads/IInters.h"
 #include "game/live/ads/MonoAds.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
 
@@ -41,7 +42,8 @@ private:
     void StartCountdown();
 
     engine::GameObject* m_ads_display;
-    engine::Button* m_button;
+    // Held weakly: the button may go before this unit does.
+    engine::Ref<engine::Button> m_button;
     engine::Text* m_label;
     int m_wait_time;
     int m_time_to_close;
