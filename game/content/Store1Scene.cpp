@@ -1,7 +1,6 @@
 #include "game/content/Store1Scene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,25 +146,6 @@ void NavSource(const std::string& name, const Box& box, engine::NavArea area, en
     source->SetArea(area);
 }
 
-// Cuts a box out of the navmesh as obstacles no longer than kMaxObstacleLength each: a turned
-// obstacle's reach is a square round its longest side, and the tile cache carves one obstacle
-// into no more than a few tiles, so one long obstacle would leave the far part of a wall open.
-void CarveInPieces(const Box& box, engine::Transform& parent) {
-    constexpr float kMaxObstacleLength = 2.5f;
-    const glm::vec3 size = box.Size();
-    const int axis = size.x >= size.z ? 0 : 2;
-    const int pieces = static_cast<int>(std::ceil(size[axis] / kMaxObstacleLength));
-    glm::vec3 pieceSize = size;
-    pieceSize[axis] = size[axis] / static_cast<float>(pieces);
-    for (int i = 0; i < pieces; ++i) {
-        glm::vec3 center = box.Center();
-        center[axis] = box.min[axis] + pieceSize[axis] * (static_cast<float>(i) + 0.5f);
-        auto* piece = Object("Carve" + std::to_string(i), &parent);
-        piece->GetTransform().SetPosition(center);
-        piece->AddComponent<engine::NavMeshObstacle>()->SetSize(pieceSize);
-    }
-}
-
 GameObject* Marker(const Store1Layout::Place& place, engine::Transform* parent = nullptr) {
     auto* object = Object(std::string(place.name), parent);
     object->GetTransform().SetPositionAndRotation(place.position, engine::math::Euler({0.f, place.yaw, 0.f}));
@@ -291,7 +271,7 @@ void BuildStoreShell(const Palette& paint) {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             auto* part = Solid("Box" + std::to_string(i), boxes[i], GameLayers::Obstacle, paint.expansionWall,
                                &wall->GetTransform());
-            CarveInPieces(boxes[i], part->GetTransform());
+            part->AddComponent<engine::NavMeshObstacle>()->SetSize(boxes[i].Size());
         }
     };
     expansionWall("Wall_Exp1", {B(22.f, 22.3f, 0.f, top, 0.f, 10.f)});
