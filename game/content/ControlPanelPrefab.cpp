@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/TemplateUi.h"
 #include "game/ui/controlpanel/ControlPanel.h"
 #include "game/ui/controlpanel/InputComponent.h"
 #include "game/ui/controlpanel/OnCarryBoxChangedResponsor.h"
@@ -20,16 +21,14 @@
 namespace {
 
 using engine::GameObject;
+using TemplateUi::Rgb;
+using TemplateUi::Stretched;
 
 // Reference pixels: 120 px round buttons on a 152 px pitch (32 between them), 48 from the edges.
 constexpr float kButton = 120.f;
 constexpr float kPitch = kButton + 32.f;
 constexpr float kMargin = 48.f;
 constexpr int kSortingOrder = 1;
-
-constexpr glm::vec4 Rgb(unsigned hex, float alpha = 1.f) {
-    return {((hex >> 16) & 0xFF) / 255.f, ((hex >> 8) & 0xFF) / 255.f, (hex & 0xFF) / 255.f, alpha};
-}
 
 struct ButtonSpec {
     const char* group;
@@ -60,13 +59,6 @@ constexpr ButtonSpec kButtons[] = {
     {ControlPanelNames::BlindBoxGroup, "BlindBoxButton", "Reveal", InputType::OpenBlindBox, 2, 0, 0x8E44EC,
      engine::Key::None, false},
 };
-
-engine::RectTransform* Stretched(GameObject& object) {
-    auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    return rect;
-}
 
 void AddButton(engine::Transform& panel, const ButtonSpec& spec) {
     auto* group = GameObject::Create(spec.group, &panel);

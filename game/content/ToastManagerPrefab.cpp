@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/TemplateUi.h"
 #include "game/ui/toast/CoffeeTimeToast.h"
 #include "game/ui/toast/EffectFlyAttractor.h"
 #include "game/ui/toast/ToastManager.h"
@@ -19,6 +20,8 @@
 namespace {
 
 using engine::GameObject;
+using TemplateUi::Rgb;
+using TemplateUi::Stretched;
 
 constexpr int kSortingOrder = 4000;
 // Reference pixels.
@@ -29,10 +32,6 @@ constexpr float kBannerTop = 160.f;
 constexpr glm::vec2 kCarSize{120.f, 64.f};
 constexpr float kWheel = 28.f;
 
-constexpr glm::vec4 Rgb(unsigned hex, float alpha = 1.f) {
-    return {((hex >> 16) & 0xFF) / 255.f, ((hex >> 8) & 0xFF) / 255.f, (hex & 0xFF) / 255.f, alpha};
-}
-
 engine::RectTransform* Rect(GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
                             const glm::vec2& position, const glm::vec2& size) {
     auto* rect = object.AddComponent<engine::RectTransform>();
@@ -40,13 +39,6 @@ engine::RectTransform* Rect(GameObject& object, const glm::vec2& anchor, const g
     rect->SetPivot(pivot);
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
-    return rect;
-}
-
-engine::RectTransform* Stretched(GameObject& object) {
-    auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
     return rect;
 }
 
