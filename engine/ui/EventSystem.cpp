@@ -99,6 +99,18 @@ bool EventSystem::IsPointerOverUI() {
     return Raycast(position_, nullptr) != nullptr;
 }
 
+void EventSystem::Tap(GameObject& target) {
+    PointerEventData data;
+    data.pointerPress = &target;
+    data.pointerCurrentRaycast = &target;
+    Execute<IPointerDownHandler>(
+        &target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); }, true);
+    Execute<IPointerUpHandler>(
+        &target, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); }, true);
+    Execute<IPointerClickHandler>(
+        &target, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); }, true);
+}
+
 PointerEventData EventSystem::MakeEventData(const glm::vec2& delta, GameObject* hit) const {
     PointerEventData data;
     data.position = position_;

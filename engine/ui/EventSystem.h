@@ -61,6 +61,10 @@ public:
     void InputText(std::string_view utf8);
     void InputKey(UiKey key);
 
+    // Sends `target`'s enabled handlers a press, a release and a click, as one tap on it would,
+    // whatever its canvas groups allow (a tutorial presses the control it has lifted).
+    static void Tap(GameObject& target);
+
 private:
     GameObject* Raycast(const glm::vec2& point, std::vector<RaycastResult>* all);
     PointerEventData MakeEventData(const glm::vec2& delta, GameObject* hit) const;

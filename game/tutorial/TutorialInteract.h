@@ -8,10 +8,6 @@
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandlers.h"
 
-namespace engine {
-class GameObject;
-}
-
 class TutorialInteract : public engine::Component, public engine::IPointerClickHandler {
 public:
     std::function<void()> onClickInteract;
@@ -20,8 +16,4 @@ public:
     void RemoveClickAction() { onClickInteract = nullptr; }
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
-
-    // Presses a real control as a finger would: pointer down, up and click to the handlers on its
-    // object, so a latching action button sees its own press.
-    static void PressControl(engine::GameObject& control);
 };

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameServiceTypes.h"
@@ -45,7 +46,7 @@ public:
             button->SetSizeDelta(lift->GetComponent<engine::RectTransform>()->ScreenRect().Size());
             SetPositionToTarget(tapThrough->GetTransform(), lift->GetTransform());
             tapThrough->GetComponent<TutorialInteract>()->RegisterClickAction([this] {
-                TutorialInteract::PressControl(*press);
+                engine::EventSystem::Tap(*press);
                 RemoveHighlightTarget(*lift, baseCanvasOrder);
                 SelfFinishTutorial();
             });
