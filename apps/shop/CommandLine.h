@@ -27,6 +27,8 @@ struct CommandLine {
     std::optional<std::int64_t> adPaidMicros;
     bool adFailToPresent = false;
     bool adCloseEarly = false;
+    // Experience granted to the player once the store scene is up, as play would earn it.
+    std::optional<int> exp;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

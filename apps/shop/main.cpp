@@ -80,6 +80,16 @@ void SetClock(int minutesOfDay) {
     record.SaveGameTime(record.GetGameTime().Date() + engine::TimeSpan::FromMinutes(minutesOfDay));
 }
 
+// Experience as the store would grant it, so a level gained shows its screen.
+void GrantExp(int amount) {
+    auto* saves = Vantor::Dravo::Runtime::Service::Get<SaveDataService>();
+    if (!saves || !saves->PlayerSaveData) {
+        std::fprintf(stderr, "shop: no save records to grant experience in\n");
+        return;
+    }
+    saves->PlayerSaveData->AddExp(amount);
+}
+
 void StartAdNetwork(engine::Engine& engine, const CommandLine& options, bool windowed);
 std::unique_ptr<Presentation> OpenPresentation(engine::Engine& engine, const CommandLine& options);
 void RunFrames(engine::Engine& engine, Presentation* presentation, const CommandLine& options, bool realTime);
@@ -149,6 +159,9 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
     if (!options.view.empty() && !ShowView(options.view)) {
         std::fprintf(stderr, "shop: the scene has no view named '%s'\n", options.view.c_str());
         return 2;
+    }
+    if (options.exp) {
+        GrantExp(*options.exp);
     }
     RunFrames(engine, presentation.get(), options, realTime);
     engine.Quit();

@@ -50,6 +50,9 @@ effect coin 22050 \
 effect level_up 22050 \
     synth 0.1 square C5 lowpass 3000 vol 0.3 : synth 0.1 square E5 lowpass 3000 vol 0.3 : \
     synth 0.1 square G5 lowpass 3000 vol 0.3 : synth 0.35 square C6 lowpass 3000 fade 0 0.35 0.3 vol 0.3
+effect confetti 22050 \
+    synth 0.12 whitenoise highpass 3000 fade 0 0.12 0.1 vol 0.35 : synth 0.07 pluck G6 vol 0.4 : \
+    synth 0.07 pluck C7 vol 0.4 : synth 0.3 pluck E7 fade 0 0.3 0.25 vol 0.4
 
 # C, A minor, F, G: plucked chords, one a second.
 music music_main \

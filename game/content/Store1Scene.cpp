@@ -18,6 +18,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/content/ControlPanelPrefab.h"
 #include "game/content/PlayerPrefab.h"
+#include "game/content/PopupsPrefab.h"
 #include "game/content/Store1Day.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/ToastManagerPrefab.h"
@@ -411,4 +412,5 @@ void Store1Scene::Build(engine::Scene&) {
     Store1Day::BuildDaylight();
     BuildPlayerAndHud();
     Store1Day::BuildClock();
+    BuildPopups();
 }

@@ -2,25 +2,12 @@
 
 #include "engine/async/NextFrame.h"
 #include "game/data/SaveDataService.h"
-#include "game/data/tables/Database.h"
-#include "game/data/tables/ExpLevel.h"
+#include "game/data/records/PlayerSaveData.h"
 #include "game/framework/messages/MessageShortcut.h"
 #include "game/framework/services/Service.h"
 #include "game/tutorial/TutorialCheckPoint.h"
 #include "game/tutorial/TutorialData.h"
 #include "game/tutorial/TutorialService.h"
-
-namespace {
-
-// 0 without the level table.
-int LevelOf(int exp) {
-    const ExpLevel* levels = Database::Get<ExpLevel>();
-    int leftover = 0;
-    const ExpLevelInfo* row = levels ? levels->GetLevel(exp, leftover) : nullptr;
-    return row ? row->Level : 0;
-}
-
-}  // namespace
 
 void TutorialLevelUpChecker::Awake() {
     using Vantor::Dravo::Runtime::Service;
@@ -44,8 +31,9 @@ void TutorialLevelUpChecker::OnDestroy() {
 }
 
 void TutorialLevelUpChecker::OnValueChange(int before, int after) {
-    const int levelAfter = LevelOf(after);
-    if (levelAfter > LevelOf(before) && levelAfter == TutorialCheckPoint::Level_UP_CheckPoint) {
+    const int levelAfter = PlayerSaveData::LevelOfExp(after);
+    if (levelAfter > PlayerSaveData::LevelOfExp(before) &&
+        levelAfter == TutorialCheckPoint::Level_UP_CheckPoint) {
         StartNextFrame().Forget();
     }
 }

@@ -46,8 +46,12 @@ void PlayerSaveData::SetStoreName(const std::string& newStoreName) {
 }
 
 int PlayerSaveData::GetCurrentLevel() const {
+    return LevelOfExp(exp);
+}
+
+int PlayerSaveData::LevelOfExp(int expToCheck) {
     const ExpLevel* levels = Database::Get<ExpLevel>();
     int leftover = 0;
-    const ExpLevelInfo* row = levels ? levels->GetLevel(exp, leftover) : nullptr;
+    const ExpLevelInfo* row = levels ? levels->GetLevel(expToCheck, leftover) : nullptr;
     return row ? row->Level : 0;
 }

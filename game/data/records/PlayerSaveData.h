@@ -26,6 +26,8 @@ public:
     int GetCurrentExp() const { return exp; }
     // The Level of the ExpLevel row the experience reaches; 0 without the table.
     int GetCurrentLevel() const;
+    // The same for any experience total.
+    static int LevelOfExp(int expToCheck);
     // Adds amount (never going below 0), saves, then tells the IOnExpValueChangeable subscribers the
     // experience before and after.
     void AddExp(int amount);

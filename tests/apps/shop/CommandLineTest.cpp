@@ -70,6 +70,8 @@ TEST(CommandLineTest, NumbersAreTakenUpToTheLargestTheirTypeHolds) {
     EXPECT_EQ(CommandLine::Parse({"--frames", "1"}).frames, 1);
     EXPECT_EQ(CommandLine::Parse({"--frames", "9223372036854775807"}).frames, INT64_MAX);
     EXPECT_EQ(CommandLine::Parse({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+    EXPECT_EQ(CommandLine::Parse({"--exp", "13"}).exp, 13);
+    EXPECT_FALSE(CommandLine::Parse({}).exp);
 }
 
 struct BadArguments {
@@ -111,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"NegativeServicesStatus",
                      {"--services-status", "-1"},
                      "--services-status needs a whole number from 0 to 2147483647, not '-1'"},
+        BadArguments{"ZeroExp", {"--exp", "0"}, "--exp needs a whole number from 1 to 2147483647, not '0'"},
         BadArguments{"MisspeltOption", {"--frame", "5"}, "unknown option '--frame'"},
         BadArguments{"BareWord", {"headless"}, "unknown option 'headless'"}),
     [](const ::testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
@@ -120,7 +123,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
     for (const char* option :
          {"--headless", "--frames", "--seed", "--data-dir", "--assets", "--screenshot", "--ad-fill",
           "--ad-latency", "--ad-paid", "--ad-fail-present", "--ad-close-early", "--help", "--services-status",
-          "--remote-fetch-fails", "--clock"}) {
+          "--remote-fetch-fails", "--clock", "--exp"}) {
         EXPECT_THAT(usage, HasSubstr(option));
     }
 }

@@ -5,14 +5,21 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/GameTestWorld.h"
+#include "game/content/ControlPanelPrefab.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
+#include "game/content/PopupsPrefab.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/tables/Database.h"
 #include "game/data/tables/DecorFloor.h"
 #include "game/data/tables/DecorInWall.h"
 #include "game/framework/services/Service.h"
+#include "game/ui/levelup/LevelUpPopUp.h"
+#include "game/utility/PopUpUtility.h"
+#include "game/utility/startup/GameInitialize.h"
 #include "game/world/clock/GameClock.h"
 
 namespace {
@@ -80,6 +87,25 @@ TEST_F(Store1DayTest, TheTrainRunsFromItsStartToItsEndAtHalfPastFour) {
     EXPECT_LT(train.LocalPosition().x, 95.f);
     Step(4 * 9, 0.25);
     EXPECT_FLOAT_EQ(train.LocalPosition().x, 95.f);
+}
+
+TEST_F(Store1DayTest, ALevelGainedInTheStoreOpensTheLevelUpScreenOverTheHud) {
+    GameInitialize::InitializePopUpTransitionSettings();
+    Load(9, 0, false);
+    Vantor::Dravo::Runtime::Service::Get<SaveDataService>()->PlayerSaveData->AddExp(5);
+    Step(90);
+    engine::Component* top = nullptr;
+    ASSERT_TRUE(PopUpUtility::GetPopUpAtTop(top));
+    auto* screen = dynamic_cast<LevelUpPopUp*>(top);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetTransform().Parent()->GetGameObject().Name(), PopupsNames::Root);
+    EXPECT_EQ(screen->levelText->GetText(), "2");
+    // Above the action buttons, below the toasts.
+    const int order = screen->GetComponent<engine::Canvas>()->SortingOrder();
+    EXPECT_EQ(order, 5);
+    EXPECT_LT(
+        engine::GameObject::Find(ControlPanelNames::Canvas)->GetComponent<engine::Canvas>()->SortingOrder(),
+        order);
 }
 
 }  // namespace
