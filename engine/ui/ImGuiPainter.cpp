@@ -88,9 +88,10 @@ void ImGuiPainter::DrawImage(const UiRect& rect, const UiRect& uv, const std::st
         return;
     }
     const int first = drawList_.VtxBuffer.Size;
-    // Texture space has v up; the draw list's has v down.
+    // UV space has v up, as GL's t does: the renderer uploads textures with their top row at t = 1,
+    // so the quad's top edge samples uv's upper edge as it stands.
     drawList_.AddImage(texture, Emit({rect.x, rect.YMax()}), Emit({rect.XMax(), rect.y}),
-                       ImVec2(uv.x, 1.f - uv.YMax()), ImVec2(uv.XMax(), 1.f - uv.y), ToImColor(color));
+                       ImVec2(uv.x, uv.YMax()), ImVec2(uv.XMax(), uv.y), ToImColor(color));
     MapVertices(first);
 }
 
@@ -111,7 +112,7 @@ void ImGuiPainter::DrawFan(std::span<const glm::vec2> points, std::span<const gl
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     const ImU32 packed = ToImColor(color);
     for (int i = 0; i < count; ++i) {
-        const ImVec2 uv = textured ? ImVec2(uvs[i].x, 1.f - uvs[i].y) : white;
+        const ImVec2 uv = textured ? ImVec2(uvs[i].x, uvs[i].y) : white;
         drawList_.PrimWriteVtx(Emit(points[i]), uv, packed);
     }
     for (int i = 1; i + 1 < count; ++i) {

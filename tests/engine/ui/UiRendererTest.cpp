@@ -127,6 +127,26 @@ TEST_F(UiRendererTest, SpritesGoThroughTheTextureLookup) {
     EXPECT_GT(Find(kRed).count, 0);  // an unknown sprite draws as a plain rect of its colour
 }
 
+TEST_F(UiRendererTest, ASpriteShowsItsTopRowAtTheTop) {
+    // Textures are uploaded with their top row at t = 1.
+    Colored(Make<Image>("Icon", MakeCanvas("Canvas")), kBlue)->SetSprite("icon_cash");
+    renderer.SetTextureResolver([](const std::string&) {
+        return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(0x1234));
+    });
+    const ImU32 key = ImGui::ColorConvertFloat4ToU32(ImVec4(0.f, 0.f, 1.f, 1.f));
+    int checked = 0;
+    ForEachList([&](const ImDrawList& list) {
+        for (const ImDrawVert& v : list.VtxBuffer) {
+            if (v.col == key) {
+                // 250 to 350 down the 600-pixel window.
+                EXPECT_NEAR(v.uv.y, v.pos.y < 300.f ? 1.f : 0.f, 1e-4f) << v.pos.y;
+                ++checked;
+            }
+        }
+    });
+    EXPECT_EQ(checked, 4);
+}
+
 TEST_F(UiRendererTest, MaskClipsItsChildrenToItsRect) {
     auto* viewport = Make<Image>("Viewport", MakeCanvas("Canvas"), glm::vec2(0.f), {200.f, 100.f});
     viewport->GetGameObject().AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
