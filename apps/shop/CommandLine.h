@@ -27,6 +27,8 @@ struct CommandLine {
     std::optional<std::int64_t> adPaidMicros;
     bool adFailToPresent = false;
     bool adCloseEarly = false;
+    // Blind boxes of a stand-in carton to open the blind-box screen on once the scene is loaded.
+    std::optional<int> blindBoxes;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -29,6 +29,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Engine.h"
+#include "game/content/BlindBoxPreview.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/content/Store1Layout.h"
@@ -148,6 +149,9 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
     }
     if (!options.view.empty() && !ShowView(options.view)) {
         std::fprintf(stderr, "shop: the scene has no view named '%s'\n", options.view.c_str());
+        return 2;
+    }
+    if (options.blindBoxes && !BlindBoxPreview::Open(*options.blindBoxes)) {
         return 2;
     }
     RunFrames(engine, presentation.get(), options, realTime);

@@ -1,0 +1,12 @@
+#include "game/content/GamePopups.h"
+
+#include "engine/assets/Resources.h"
+#include "game/content/OpenBlindBoxPopUpPrefab.h"
+#include "game/live/ads/ThirdPartyPersistent.h"
+#include "game/ui/popups/Popups.h"
+#include "game/ui/popups/ScreenAds.h"
+
+void RegisterGamePopups() {
+    engine::Resources::Register(Popups::openblindboxpopup.Path(), &BuildOpenBlindBoxPopUp);
+    ScreenAds::ShowInterAds = [] { ThirdPartyPersistent::Instance()->ShowInterAds(); };
+}
