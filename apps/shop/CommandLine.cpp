@@ -95,6 +95,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.adCloseEarly = true;
         } else if (argument == "--exp") {
             result.exp = ParseNumber<int>(argument, value(), 1);
+        } else if (argument == "--blind-box") {
+            result.blindBoxes = ParseNumber<int>(argument, value(), 1);
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -106,7 +108,7 @@ std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
            "[--screenshot FILE.png] [--view NAME] [--clock HH:MM] [--services-status N] "
            "[--remote-fetch-fails] [--ad-fill F] [--ad-latency S] [--ad-paid MICROS] [--ad-fail-present] "
-           "[--ad-close-early] [--exp N] [--help]\n"
+           "[--ad-close-early] [--exp N] [--blind-box N] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
@@ -123,5 +125,6 @@ std::string CommandLine::Usage() {
            "  --ad-paid MICROS  paid value of one ad impression, in micro-units\n"
            "  --ad-fail-present shown full-screen ads fail to present\n"
            "  --ad-close-early  without a window, full-screen ads are closed before their end\n"
-           "  --exp N         grant N experience once the store is up (a level gained shows its screen)\n";
+           "  --exp N         grant N experience once the store is up (a level gained shows its screen)\n"
+           "  --blind-box N     (debug) open the blind-box screen on a carton of N blind boxes\n";
 }

@@ -29,6 +29,8 @@ struct CommandLine {
     bool adCloseEarly = false;
     // Experience granted to the player once the store scene is up, as play would earn it.
     std::optional<int> exp;
+    // Blind boxes of a stand-in carton to open the blind-box screen on once the scene is loaded.
+    std::optional<int> blindBoxes;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -29,6 +29,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Engine.h"
+#include "game/content/BlindBoxPreview.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/content/Store1Layout.h"
@@ -162,6 +163,9 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
     }
     if (options.exp) {
         GrantExp(*options.exp);
+    }
+    if (options.blindBoxes && !BlindBoxPreview::Open(*options.blindBoxes)) {
+        return 2;
     }
     RunFrames(engine, presentation.get(), options, realTime);
     engine.Quit();

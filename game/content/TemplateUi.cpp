@@ -12,4 +12,14 @@ engine::RectTransform* Stretched(engine::GameObject& object) {
     return rect;
 }
 
+engine::RectTransform* Placed(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
+                              const glm::vec2& position, const glm::vec2& size) {
+    auto* rect = object.AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
 }  // namespace TemplateUi

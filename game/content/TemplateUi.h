@@ -19,4 +19,8 @@ constexpr glm::vec4 Rgb(unsigned hex, float alpha = 1.f) {
 // Gives `object` a rect transform that fills its parent.
 engine::RectTransform* Stretched(engine::GameObject& object);
 
+// Gives `object` a rect transform of `size`, its pivot at `position` from one anchor point.
+engine::RectTransform* Placed(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
+                              const glm::vec2& position, const glm::vec2& size);
+
 }  // namespace TemplateUi

@@ -20,6 +20,7 @@
 namespace {
 
 using engine::GameObject;
+using TemplateUi::Placed;
 using TemplateUi::Rgb;
 using TemplateUi::Stretched;
 
@@ -31,16 +32,6 @@ constexpr float kBannerHeight = 96.f;
 constexpr float kBannerTop = 160.f;
 constexpr glm::vec2 kCarSize{120.f, 64.f};
 constexpr float kWheel = 28.f;
-
-engine::RectTransform* Rect(GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
-                            const glm::vec2& position, const glm::vec2& size) {
-    auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
 
 engine::Text* Label(GameObject& object, float size) {
     auto* text = object.AddComponent<engine::Text>();
@@ -54,7 +45,7 @@ void BuildBubble(ToastManager& manager, engine::Transform& canvas) {
     // Flush with the right edge at anchored x 0; at startPosX it is wholly off screen.
     auto* bubble = GameObject::Create(ToastManagerNames::Bubble, &canvas);
     manager.npcToastContainer =
-        Rect(*bubble, {1.f, 0.75f}, {1.f, 0.5f}, {manager.startPosX, 0.f}, kBubbleSize);
+        Placed(*bubble, {1.f, 0.75f}, {1.f, 0.5f}, {manager.startPosX, 0.f}, kBubbleSize);
     auto* background = bubble->AddComponent<engine::Image>();
     background->SetSprite(ToastManagerNames::NormalBg);
     manager.bg = background;
@@ -71,7 +62,7 @@ void BuildBubble(ToastManager& manager, engine::Transform& canvas) {
 
 CoffeeTimeToast* BuildCoffeeTime(engine::Transform& canvas) {
     auto* root = GameObject::Create(ToastManagerNames::CoffeeTime, &canvas);
-    Rect(*root, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kBannerTop}, {CoffeeTimeToast::kMaskWidth, kBannerHeight});
+    Placed(*root, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kBannerTop}, {CoffeeTimeToast::kMaskWidth, kBannerHeight});
     auto* coffee = root->AddComponent<CoffeeTimeToast>();
 
     auto* banner = GameObject::Create(ToastManagerNames::Banner, &root->GetTransform());
@@ -79,23 +70,23 @@ CoffeeTimeToast* BuildCoffeeTime(engine::Transform& canvas) {
 
     // The mask grows from the left edge and reveals the banner's panel and text.
     auto* maskObject = GameObject::Create("Mask", &banner->GetTransform());
-    coffee->mask = Rect(*maskObject, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {0.f, kBannerHeight});
+    coffee->mask = Placed(*maskObject, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {0.f, kBannerHeight});
     maskObject->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
     maskObject->AddComponent<engine::Image>();
     auto* panel = GameObject::Create("Panel", &maskObject->GetTransform());
-    Rect(*panel, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {CoffeeTimeToast::kMaskWidth, kBannerHeight});
+    Placed(*panel, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {CoffeeTimeToast::kMaskWidth, kBannerHeight});
     panel->AddComponent<engine::Image>()->SetSprite("panel:7A5CF0");
     auto* textObject = GameObject::Create("CountDownText", &panel->GetTransform());
     Stretched(*textObject);
     coffee->countDownTimeText = Label(*textObject, 44.f);
 
     auto* car = GameObject::Create("CarDecor", &banner->GetTransform());
-    coffee->carDecor = Rect(*car, {0.5f, 0.5f}, {0.5f, 0.5f}, {CoffeeTimeToast::kCarStartX, 0.f}, kCarSize);
+    coffee->carDecor = Placed(*car, {0.5f, 0.5f}, {0.5f, 0.5f}, {CoffeeTimeToast::kCarStartX, 0.f}, kCarSize);
     car->AddComponent<engine::Image>()->SetSprite("panel:E04848");
     const float wheelX[] = {-kCarSize.x / 4.f, kCarSize.x / 4.f};
     for (int i = 0; i < 2; ++i) {
         auto* wheel = GameObject::Create("Wheel" + std::to_string(i + 1), &car->GetTransform());
-        auto* wheelRect = Rect(*wheel, {0.5f, 0.f}, {0.5f, 0.5f}, {wheelX[i], 0.f}, {kWheel, kWheel});
+        auto* wheelRect = Placed(*wheel, {0.5f, 0.f}, {0.5f, 0.5f}, {wheelX[i], 0.f}, {kWheel, kWheel});
         wheel->AddComponent<engine::Image>()->SetSprite("panel:1F2A44");
         (i == 0 ? coffee->wheel1 : coffee->wheel2) = wheelRect;
     }
@@ -109,7 +100,7 @@ void BuildAttractors(ToastManager& manager, engine::Transform& canvas) {
     for (const EffectFlyType type : kTypes) {
         const int index = static_cast<int>(type);
         auto* object = GameObject::Create("EffectFlyAttractor" + std::to_string(index), &canvas);
-        Rect(*object, {0.f, 1.f}, {0.5f, 0.5f}, {64.f + 96.f * index, -48.f}, {64.f, 64.f});
+        Placed(*object, {0.f, 1.f}, {0.5f, 0.5f}, {64.f + 96.f * index, -48.f}, {64.f, 64.f});
         auto* attractor = object->AddComponent<EffectFlyAttractor>();
         attractor->effectFlyType = type;
 
