@@ -473,7 +473,7 @@ struct GlRenderer::State {
             glm::scale(sprite.GetTransform().LocalToWorldMatrix(), glm::vec3(sprite.Size(), 1.f));
         glDisable(GL_CULL_FACE);
         BindTexture(textures, sprite.Sprite());
-        DrawSurface(gpu, model, NormalMatrix(model), sprite.Color(), {1, 1, 0, 0}, false);
+        DrawSurface(gpu, model, NormalMatrix(model), sprite.Color(), {1, 1, 0, 0}, sprite.Lit());
         glEnable(GL_CULL_FACE);
     }
 

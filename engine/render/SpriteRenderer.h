@@ -10,8 +10,10 @@
 namespace engine {
 
 // A flat picture in the world (decorations): a quad of Size() in the object's xy plane, facing
-// -z, showing the sprite's texture times the colour, unlit, blended and seen from both sides.
-// Higher sorting orders draw later (on top); equal orders draw far to near.
+// -z, showing the sprite's texture times the colour, blended and seen from both sides. Unlit
+// unless SetLit: a lit sprite is shaded by the scene's lights as a lit material is, about its
+// front face's normal (-z), so a surface that must catch the light faces it. Higher sorting
+// orders draw later (on top); equal orders draw far to near.
 class SpriteRenderer : public Component {
 public:
     void OnEnable() override;
@@ -27,6 +29,8 @@ public:
     void SetSize(const glm::vec2& size) { size_ = size; }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool Lit() const { return lit_; }
+    void SetLit(bool lit) { lit_ = lit; }
 
 private:
     template <class>
@@ -36,6 +40,7 @@ private:
     glm::vec4 color_{1.f};
     glm::vec2 size_{1.f};
     int sortingOrder_ = 0;
+    bool lit_ = false;
     std::size_t renderSlot_ = 0;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The store's day in the store scene: the clock, the sky and the daylight that follows it, the
-// sign, the train, the door, the cat, the bin and the decoration renderers with their surfaces.
+// sign, the train, the door, the cat, the bin, the decoration renderers with their surfaces in
+// every room and the decoration shop's preview cameras.
 namespace Store1Day {
 
 // The props and decoration; after the shell, before the hubs and the player.

@@ -73,7 +73,15 @@ constexpr std::array kViews{
     View{"Shelf", {16.f, Store1Layout::EyeHeight, 3.2f}, {16.f, 0.8f, 6.f}},
     View{"Counter", {12.5f, 1.95f, 1.2f}, {12.5f, 0.9f, 2.9f}},
     View{"Street", {16.f, 1.7f, -12.f}, {16.f, 2.6f, 0.f}},
+    // The decoration shop's preview cameras, in the order of their categories.
+    View{"DecorInnerWall", {21.2f, 2.1f, 0.8f}, {11.5f, 1.5f, 8.5f}},
+    View{"DecorOuterWall", {20.f, 1.8f, -13.5f}, {20.f, 2.5f, 0.f}},
+    View{"DecorCeiling", {16.f, 1.3f, 1.2f}, {16.f, 3.5f, 6.5f}},
+    View{"DecorFloor", {16.f, 3.2f, 0.8f}, {16.f, 0.f, 5.5f}},
+    View{"DecorNameBanner", {16.f, 2.2f, -5.f}, {16.f, 4.1f, -0.45f}},
 };
+
+constexpr std::size_t kFirstDecorView = 4;
 
 }  // namespace
 
@@ -115,6 +123,10 @@ const Path& Store1Layout::TutorialPath() {
 
 std::span<const View> Store1Layout::Views() {
     return kViews;
+}
+
+std::span<const View> Store1Layout::DecorViews() {
+    return std::span<const View>(kViews).subspan(kFirstDecorView);
 }
 
 const View* Store1Layout::FindView(std::string_view name) {

@@ -48,6 +48,9 @@ struct Store1Layout {
     static constexpr Box RoomA{{10.f, 0.f, 0.f}, {22.f, CeilingHeight, 10.f}};
     // Room B, behind the first expansion wall.
     static constexpr Box RoomB{{22.3f, 0.f, 0.f}, {30.f, CeilingHeight, 10.f}};
+    // Rooms C and D, behind the second and third expansion walls.
+    static constexpr Box RoomC{{10.f, 0.f, 10.3f}, {22.f, CeilingHeight, 16.f}};
+    static constexpr Box RoomD{{22.3f, 0.f, 10.3f}, {30.f, CeilingHeight, 16.f}};
     // The gap in the facade, the only way in.
     static constexpr Box DoorGap{{14.5f, 0.f, -0.3f}, {17.5f, 2.6f, 0.f}};
     // Walkable for agents outside: the sidewalk in front of the door.
@@ -98,6 +101,9 @@ struct Store1Layout {
     // Named views for looking at the scene; the first is the player's from the spawn.
     static std::span<const View> Views();
     static const View* FindView(std::string_view name);
+    // The views of the decoration shop's preview cameras (part of Views()), indexed by
+    // DecorTypeEnum.
+    static std::span<const View> DecorViews();
     // The prefix of a view marker's name, before the view's own name.
     static constexpr std::string_view ViewMarkerPrefix = "View_";
 };

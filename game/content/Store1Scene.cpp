@@ -323,6 +323,12 @@ void BuildLights() {
     auto* fillLight = fill->AddComponent<engine::Light>();
     fillLight->SetColor({1.f, 0.95f, 0.85f});
     fillLight->SetIntensity(0.3f);
+    // The lamps' light thrown back up: the ceiling and the walls the sun never faces.
+    auto* bounce = Object("InteriorBounce");
+    bounce->GetTransform().SetForward(glm::normalize(glm::vec3(-0.5f, 0.6f, -0.5f)));
+    auto* bounceLight = bounce->AddComponent<engine::Light>();
+    bounceLight->SetColor({1.f, 0.95f, 0.85f});
+    bounceLight->SetIntensity(0.45f);
 }
 
 void BuildMarkers() {

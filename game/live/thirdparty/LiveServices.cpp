@@ -7,6 +7,7 @@
 #include "game/live/thirdparty/CrashReportSetup.h"
 #include "game/live/thirdparty/RemoteConfig.h"
 #include "game/live/thirdparty/ServicesInitialize.h"
+#include "game/live/thirdparty/TutorialStatisticLogger.h"
 
 using Services = engine::CurrentInstance<engine::OutsideServices>;
 
@@ -29,6 +30,7 @@ void LiveServices::OnInitialize(engine::GameObject* context) {
     context->AddComponent<ServicesInitialize>();
     context->AddComponent<CrashReportSetup>();
     context->AddComponent<RemoteConfig>();
+    context->AddComponent<TutorialStatisticLogger>();
 }
 
 void LiveServices::Configure(engine::OutsideServices& services) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The global service that brings up the outside services of the phone for the run: their
-// settings and remote values from the asset catalogue, and the start-up components that check,
-// set up and fetch them.
+// settings and remote values from the asset catalogue, the start-up components that check, set
+// up and fetch them, and the listener that reports the tutorials' progress.
 
 #include <memory>
 #include <string>

@@ -252,6 +252,30 @@ TEST_F(GlRendererTest, SpritesShowTheirTextureUprightAndBlend) {
         << "half red over the clear colour";
 }
 
+TEST_F(GlRendererTest, ALitSpriteIsShadedByTheLightsAboutItsFrontFace) {
+    auto sprite = [](const char* name, float x, float yaw, bool lit) {
+        auto* object = GameObject::Create(name);
+        object->GetTransform().SetPositionAndRotation({x, 0.f, 4.f}, engine::math::Euler({0.f, yaw, 0.f}));
+        auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+        renderer->SetSprite("solid:808080");
+        renderer->SetLit(lit);
+        return object->GetTransform().Position();
+    };
+    // The sun shines onto the faces that look back at the camera.
+    const glm::vec3 unlit = sprite("Unlit", -1.2f, 0.f, false);
+    const glm::vec3 facing = sprite("Facing", 0.f, 0.f, true);
+    const glm::vec3 turned = sprite("Turned", 1.2f, 180.f, true);
+    const RgbaImage image = Frame();
+    auto red = [&](const glm::vec3& at) {
+        const glm::vec3 screen = MainCamera().WorldToScreenPoint(at);
+        return static_cast<int>(
+            image.At(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y)).r);
+    };
+    EXPECT_NEAR(red(unlit), 128, 2);
+    EXPECT_GT(red(facing), red(turned) + 60) << "the sun adds to the ambient light";
+    EXPECT_LT(red(turned), red(unlit) - 50) << "turned from the sun: only the ambient light";
+}
+
 TEST(WindowTest, ReportsCloseRequestsAndFailsClearlyWithoutGl) {
     {
         testing_support::ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
