@@ -7,7 +7,6 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +19,8 @@
 namespace {
 
 using engine::GameObject;
+using TemplateUi::Label;
+using TemplateUi::Rect;
 using TemplateUi::Rgb;
 using TemplateUi::Stretched;
 
@@ -31,24 +32,6 @@ constexpr float kBannerHeight = 96.f;
 constexpr float kBannerTop = 160.f;
 constexpr glm::vec2 kCarSize{120.f, 64.f};
 constexpr float kWheel = 28.f;
-
-engine::RectTransform* Rect(GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
-                            const glm::vec2& position, const glm::vec2& size) {
-    auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-engine::Text* Label(GameObject& object, float size) {
-    auto* text = object.AddComponent<engine::Text>();
-    text->SetFontSize(size);
-    text->SetColor(Rgb(0xFFFFFF));
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    return text;
-}
 
 void BuildBubble(ToastManager& manager, engine::Transform& canvas) {
     // Flush with the right edge at anchored x 0; at startPosX it is wholly off screen.
@@ -129,12 +112,8 @@ void BuildAttractors(ToastManager& manager, engine::Transform& canvas) {
 }  // namespace
 
 ToastManager* BuildToastManager(engine::Transform* parent) {
-    auto* canvasObject = GameObject::Create(ToastManagerNames::Canvas, parent);
-    canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    GameObject* canvasObject =
+        &TemplateUi::ScreenCanvas(ToastManagerNames::Canvas, parent, kSortingOrder)->GetGameObject();
 
     auto* manager = canvasObject->AddComponent<ToastManager>();
     engine::Transform& canvas = canvasObject->GetTransform();
