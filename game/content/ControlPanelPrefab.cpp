@@ -8,7 +8,6 @@
 #include "engine/input/Key.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -112,13 +111,8 @@ void AddButton(engine::Transform& panel, const ButtonSpec& spec) {
 }  // namespace
 
 ControlPanel* BuildControlPanel(engine::Transform* parent) {
-    auto* canvasObject = GameObject::Create(ControlPanelNames::Canvas, parent);
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(kSortingOrder);
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    GameObject* canvasObject =
+        &TemplateUi::ScreenCanvas(ControlPanelNames::Canvas, parent, kSortingOrder)->GetGameObject();
 
     auto* panelObject = GameObject::Create(ControlPanelNames::Panel, &canvasObject->GetTransform());
     Stretched(*panelObject);

@@ -4,11 +4,14 @@
 #include "game/content/LevelUpPopUpPrefab.h"
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
 #include "game/live/ads/ThirdPartyPersistent.h"
+#include "game/ui/levelup/LevelUpPopUp.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
+#include "game/ui/topbar/TopBarScreens.h"
 
 void RegisterGamePopups() {
     engine::Resources::Register(Popups::leveluppopup.Path(), &BuildLevelUpPopUp);
     engine::Resources::Register(Popups::openblindboxpopup.Path(), &BuildOpenBlindBoxPopUp);
+    TopBarScreens::levelUp = [](int level) { LevelUpPopUp::ShowLevel(level); };
     ScreenAds::ShowInterAds = [] { ThirdPartyPersistent::Instance()->ShowInterAds(); };
 }

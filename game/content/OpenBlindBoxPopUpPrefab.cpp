@@ -38,7 +38,7 @@ constexpr glm::vec2 kButton{280.f, 104.f};
 
 engine::RectTransform* Rect(GameObject& object, const glm::vec2& anchor, const glm::vec2& position,
                             const glm::vec2& size, const glm::vec2& pivot = {0.5f, 0.5f}) {
-    return TemplateUi::Placed(object, anchor, pivot, position, size);
+    return TemplateUi::Rect(object, anchor, pivot, position, size);
 }
 
 engine::Image* Fill(GameObject& object, unsigned colour, float radius = 0.f, float alpha = 1.f) {

@@ -15,6 +15,5 @@ inline constexpr const char* Root = "[Popups]";
 }  // namespace PopupsNames
 
 // Registers the screen templates at their catalogue paths (a scene built again registers them
-// again), then makes the popup root that the screens are created under and that opens the
-// level-up screen on a level gain.
+// again), then makes the popup root that the screens are created under.
 Vantor::UIManager::Runtime::PopupManager* BuildPopups(engine::Transform* parent = nullptr);

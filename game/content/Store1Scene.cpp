@@ -22,6 +22,7 @@
 #include "game/content/Store1Day.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/ToastManagerPrefab.h"
+#include "game/content/TopBarPrefab.h"
 #include "game/world/GameLayers.h"
 
 namespace {
@@ -399,7 +400,8 @@ void BuildMarkers() {
 void BuildPlayerAndHud() {
     BuildControlPanel();
     BuildInteractUI(nullptr, {});
-    BuildToastManager();
+    ToastManager* toasts = BuildToastManager();
+    BuildTopBar(nullptr, toasts);
     const auto& spawn = Store1Layout::PlayerSpawn;
     PlayerPrefab::Build(nullptr, spawn.position, spawn.yaw);
 }

@@ -1,9 +1,23 @@
 #include "game/content/TemplateUi.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace TemplateUi {
+
+engine::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
+    auto* object = engine::GameObject::Create(name, parent);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    auto* scaler = object->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1920.f, 1080.f});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    return canvas;
+}
 
 engine::RectTransform* Stretched(engine::GameObject& object) {
     auto* rect = object.AddComponent<engine::RectTransform>();
@@ -12,14 +26,31 @@ engine::RectTransform* Stretched(engine::GameObject& object) {
     return rect;
 }
 
-engine::RectTransform* Placed(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
-                              const glm::vec2& position, const glm::vec2& size) {
+engine::RectTransform* Inset(engine::GameObject& object, float left, float top, float right, float bottom) {
+    auto* rect = Stretched(object);
+    rect->SetSizeDelta({-(left + right), -(top + bottom)});
+    rect->SetAnchoredPosition({(left - right) / 2.f, (bottom - top) / 2.f});
+    return rect;
+}
+
+engine::RectTransform* Rect(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
+                            const glm::vec2& position, const glm::vec2& size) {
     auto* rect = object.AddComponent<engine::RectTransform>();
     rect->SetAnchors(anchor, anchor);
     rect->SetPivot(pivot);
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
     return rect;
+}
+
+engine::Text* Label(engine::GameObject& object, float size, const glm::vec4& colour,
+                    engine::TextAnchor alignment) {
+    auto* text = object.AddComponent<engine::Text>();
+    text->SetFontSize(size);
+    text->SetColor(colour);
+    text->SetAlignment(alignment);
+    text->SetRaycastTarget(false);
+    return text;
 }
 
 }  // namespace TemplateUi

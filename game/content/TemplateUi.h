@@ -4,9 +4,16 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+
 namespace engine {
+class Canvas;
 class GameObject;
+class Transform;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace TemplateUi {
@@ -16,11 +23,21 @@ constexpr glm::vec4 Rgb(unsigned hex, float alpha = 1.f) {
     return {((hex >> 16) & 0xFF) / 255.f, ((hex >> 8) & 0xFF) / 255.f, (hex & 0xFF) / 255.f, alpha};
 }
 
+// A screen canvas scaled from the 1920 x 1080 reference, matching width and height half and half.
+engine::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder);
+
 // Gives `object` a rect transform that fills its parent.
 engine::RectTransform* Stretched(engine::GameObject& object);
 
-// Gives `object` a rect transform of `size`, its pivot at `position` from one anchor point.
-engine::RectTransform* Placed(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
-                              const glm::vec2& position, const glm::vec2& size);
+// Gives `object` a rect transform that fills its parent less the given margins.
+engine::RectTransform* Inset(engine::GameObject& object, float left, float top, float right, float bottom);
+
+// Gives `object` a rect transform of `size` anchored at one point of its parent.
+engine::RectTransform* Rect(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
+                            const glm::vec2& position, const glm::vec2& size);
+
+// A text on `object` that takes no taps.
+engine::Text* Label(engine::GameObject& object, float size, const glm::vec4& colour = Rgb(0xFFFFFF),
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
 }  // namespace TemplateUi

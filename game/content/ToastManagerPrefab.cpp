@@ -7,7 +7,6 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +19,8 @@
 namespace {
 
 using engine::GameObject;
-using TemplateUi::Placed;
+using TemplateUi::Label;
+using TemplateUi::Rect;
 using TemplateUi::Rgb;
 using TemplateUi::Stretched;
 
@@ -33,19 +33,11 @@ constexpr float kBannerTop = 160.f;
 constexpr glm::vec2 kCarSize{120.f, 64.f};
 constexpr float kWheel = 28.f;
 
-engine::Text* Label(GameObject& object, float size) {
-    auto* text = object.AddComponent<engine::Text>();
-    text->SetFontSize(size);
-    text->SetColor(Rgb(0xFFFFFF));
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    return text;
-}
-
 void BuildBubble(ToastManager& manager, engine::Transform& canvas) {
     // Flush with the right edge at anchored x 0; at startPosX it is wholly off screen.
     auto* bubble = GameObject::Create(ToastManagerNames::Bubble, &canvas);
     manager.npcToastContainer =
-        Placed(*bubble, {1.f, 0.75f}, {1.f, 0.5f}, {manager.startPosX, 0.f}, kBubbleSize);
+        Rect(*bubble, {1.f, 0.75f}, {1.f, 0.5f}, {manager.startPosX, 0.f}, kBubbleSize);
     auto* background = bubble->AddComponent<engine::Image>();
     background->SetSprite(ToastManagerNames::NormalBg);
     manager.bg = background;
@@ -62,7 +54,7 @@ void BuildBubble(ToastManager& manager, engine::Transform& canvas) {
 
 CoffeeTimeToast* BuildCoffeeTime(engine::Transform& canvas) {
     auto* root = GameObject::Create(ToastManagerNames::CoffeeTime, &canvas);
-    Placed(*root, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kBannerTop}, {CoffeeTimeToast::kMaskWidth, kBannerHeight});
+    Rect(*root, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kBannerTop}, {CoffeeTimeToast::kMaskWidth, kBannerHeight});
     auto* coffee = root->AddComponent<CoffeeTimeToast>();
 
     auto* banner = GameObject::Create(ToastManagerNames::Banner, &root->GetTransform());
@@ -70,23 +62,23 @@ CoffeeTimeToast* BuildCoffeeTime(engine::Transform& canvas) {
 
     // The mask grows from the left edge and reveals the banner's panel and text.
     auto* maskObject = GameObject::Create("Mask", &banner->GetTransform());
-    coffee->mask = Placed(*maskObject, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {0.f, kBannerHeight});
+    coffee->mask = Rect(*maskObject, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {0.f, kBannerHeight});
     maskObject->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
     maskObject->AddComponent<engine::Image>();
     auto* panel = GameObject::Create("Panel", &maskObject->GetTransform());
-    Placed(*panel, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {CoffeeTimeToast::kMaskWidth, kBannerHeight});
+    Rect(*panel, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {CoffeeTimeToast::kMaskWidth, kBannerHeight});
     panel->AddComponent<engine::Image>()->SetSprite("panel:7A5CF0");
     auto* textObject = GameObject::Create("CountDownText", &panel->GetTransform());
     Stretched(*textObject);
     coffee->countDownTimeText = Label(*textObject, 44.f);
 
     auto* car = GameObject::Create("CarDecor", &banner->GetTransform());
-    coffee->carDecor = Placed(*car, {0.5f, 0.5f}, {0.5f, 0.5f}, {CoffeeTimeToast::kCarStartX, 0.f}, kCarSize);
+    coffee->carDecor = Rect(*car, {0.5f, 0.5f}, {0.5f, 0.5f}, {CoffeeTimeToast::kCarStartX, 0.f}, kCarSize);
     car->AddComponent<engine::Image>()->SetSprite("panel:E04848");
     const float wheelX[] = {-kCarSize.x / 4.f, kCarSize.x / 4.f};
     for (int i = 0; i < 2; ++i) {
         auto* wheel = GameObject::Create("Wheel" + std::to_string(i + 1), &car->GetTransform());
-        auto* wheelRect = Placed(*wheel, {0.5f, 0.f}, {0.5f, 0.5f}, {wheelX[i], 0.f}, {kWheel, kWheel});
+        auto* wheelRect = Rect(*wheel, {0.5f, 0.f}, {0.5f, 0.5f}, {wheelX[i], 0.f}, {kWheel, kWheel});
         wheel->AddComponent<engine::Image>()->SetSprite("panel:1F2A44");
         (i == 0 ? coffee->wheel1 : coffee->wheel2) = wheelRect;
     }
@@ -100,7 +92,7 @@ void BuildAttractors(ToastManager& manager, engine::Transform& canvas) {
     for (const EffectFlyType type : kTypes) {
         const int index = static_cast<int>(type);
         auto* object = GameObject::Create("EffectFlyAttractor" + std::to_string(index), &canvas);
-        Placed(*object, {0.f, 1.f}, {0.5f, 0.5f}, {64.f + 96.f * index, -48.f}, {64.f, 64.f});
+        Rect(*object, {0.f, 1.f}, {0.5f, 0.5f}, {64.f + 96.f * index, -48.f}, {64.f, 64.f});
         auto* attractor = object->AddComponent<EffectFlyAttractor>();
         attractor->effectFlyType = type;
 
@@ -120,12 +112,8 @@ void BuildAttractors(ToastManager& manager, engine::Transform& canvas) {
 }  // namespace
 
 ToastManager* BuildToastManager(engine::Transform* parent) {
-    auto* canvasObject = GameObject::Create(ToastManagerNames::Canvas, parent);
-    canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    GameObject* canvasObject =
+        &TemplateUi::ScreenCanvas(ToastManagerNames::Canvas, parent, kSortingOrder)->GetGameObject();
 
     auto* manager = canvasObject->AddComponent<ToastManager>();
     engine::Transform& canvas = canvasObject->GetTransform();

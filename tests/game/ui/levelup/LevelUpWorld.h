@@ -13,6 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/content/PopupsPrefab.h"
+#include "game/content/TopBarPrefab.h"
 #include "game/data/SaveDataService.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/sound/SoundServicesWorld.h"
@@ -27,7 +28,7 @@
 
 namespace testing_support {
 
-// The shipped services, tables and sounds with the store's popup root over a 1280 x 720 screen,
+// The shipped services, tables and sounds with the store's popup root and top bar over a 1280 x 720 screen,
 // the main music playing, stepped in 0.02 s frames.
 class LevelUpWorld : public SoundServicesWorld {
 protected:
@@ -36,6 +37,8 @@ protected:
         GameInitialize::InitializePopUpTransitionSettings();
         Boot();
         manager = BuildPopups();
+        // The top bar's level display is what opens the screen on a level gain.
+        BuildTopBar();
         UXUtility::PlayBgm(0);
         Tick();
     }
