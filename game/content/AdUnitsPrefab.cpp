@@ -94,7 +94,7 @@ void BuildNativeInters(engine::Transform& canvas) {
         Label("Advertiser", content, {0.5f, 0.8f}, {80.f, -36.f}, {820.f, 40.f}, 26.f, 0xB8C2D6);
     parts.image = Picture("Image", content, {0.5f, 0.5f}, {0.f, 20.f}, {960.f, 400.f});
     parts.body = Label("Body", content, {0.5f, 0.5f}, {0.f, -240.f}, {960.f, 60.f}, 28.f, 0xE0E6F0);
-    parts.adsChoices = Picture("AdChoices", content, {1.f, 1.f}, {-40.f, -40.f}, {40.f, 40.f});
+    parts.adsChoices = Picture("AdChoices", content, {0.f, 1.f}, {40.f, -40.f}, {40.f, 40.f});
     auto* cta = Rect("CallToAction", content, {0.5f, 0.2f}, {0.5f, 0.2f}, {0.f, 0.f}, {420.f, 96.f});
     cta->GetGameObject().AddComponent<engine::Image>()->SetColor(Rgb(0x2F9E5B));
     parts.cta = Label("Label", cta->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 96.f}, 36.f, 0xFFFFFF);
