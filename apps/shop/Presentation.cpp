@@ -11,7 +11,7 @@
 #include "engine/ui/UiSystem.h"
 
 Presentation::Presentation(engine::Engine& engine, const engine::WindowSettings& settings)
-    : engine_(engine), context_(settings), ui_(engine.Ui()) {
+    : engine_(engine), context_(settings), ui_(engine.Ui()), focus_(engine) {
     context_.Attach(engine.Loop(), engine.Rendering());
     context_.GetRenderer().AddOverlay(ui_);
     ui_.SetTextureResolver([this](const std::string& key) {
@@ -37,7 +37,10 @@ Presentation::~Presentation() {
 }
 
 bool Presentation::PumpEvents() {
-    return !context_.PollEvents([](const SDL_Event& event) { engine::Input::ProcessEvent(event); });
+    return !context_.PollEvents([this](const SDL_Event& event) {
+        engine::Input::ProcessEvent(event);
+        focus_.OnEvent(event);
+    });
 }
 
 void Presentation::Present(const std::filesystem::path& screenshot) {

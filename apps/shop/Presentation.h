@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/RenderContext.h"
+#include "engine/runtime/FocusPause.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ class Engine;
 }
 
 // The window side of a run: the GL window and renderer, the UI drawn over the scene, and SDL
-// input fed to the engine's input state and the UI's pointer at the start of each frame.
+// input fed to the engine's input state and the UI's pointer at the start of each frame; the
+// window's focus pauses and resumes the application.
 class Presentation {
 public:
     // Throws engine::WindowError when no window can be had.
@@ -29,5 +31,6 @@ private:
     engine::Engine& engine_;
     engine::RenderContext context_;
     engine::UiRenderer ui_;
+    engine::FocusPause focus_;
     std::uint64_t inputHandler_ = 0;
 };

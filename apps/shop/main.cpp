@@ -22,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SystemClock.h"
 #include "engine/core/Time.h"
+#include "engine/platform/CrashTerminateHandler.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/ads/AdSdk.h"
 #include "engine/prefs/DefaultDataDirectory.h"
@@ -263,6 +264,9 @@ void RunFrames(engine::Engine& engine, Presentation* presentation, const Command
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Errors that escape the catch below (thrown on another thread, or through noexcept) still
+    // leave a crash report while the outside services run.
+    engine::CrashTerminateHandler::Install();
     CommandLine options;
     try {
         options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

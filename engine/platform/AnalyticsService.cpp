@@ -27,7 +27,7 @@ void AnalyticsService::LogEvent(std::string_view name, const std::vector<Analyti
     sink_.Append(line);
 }
 
-void AnalyticsService::LogAdRevenue(const AdRevenueReport& report) {
+void AnalyticsService::LogAdRevenue(const AttributedAdRevenue& report) {
     if (!attributionStarted_) {
         Log::Warning("ad revenue of " + report.adUnit +
                      " reported before the attribution service started: dropped");

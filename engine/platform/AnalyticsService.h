@@ -18,7 +18,7 @@ struct AnalyticsParameter {
 };
 
 // One ad impression's revenue, as the ad network pays it.
-struct AdRevenueReport {
+struct AttributedAdRevenue {
     std::string network;
     std::string adUnit;
     std::string adFormat;
@@ -39,7 +39,7 @@ public:
     // service is not running yet.
     void StartAdRevenueAttribution() { attributionStarted_ = true; }
     bool AdRevenueAttributionStarted() const { return attributionStarted_; }
-    void LogAdRevenue(const AdRevenueReport& report);
+    void LogAdRevenue(const AttributedAdRevenue& report);
 
 private:
     JsonLinesFile& sink_;

@@ -16,6 +16,7 @@
 #include "engine/render/Meshes.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/runtime/Engine.h"
+#include "game/content/AdUnitsPrefab.h"
 #include "game/content/ControlPanelPrefab.h"
 #include "game/content/PlayerPrefab.h"
 #include "game/content/PopupsPrefab.h"
@@ -411,6 +412,8 @@ void BuildPlayerAndHud() {
 
 void Store1Scene::Build(engine::Scene&) {
     GameLayers::Apply(engine::Engine::Current().Physics());
+    // The ad units wake before everything else of the scene.
+    BuildAdUnits();
     const Palette paint;
     BuildStreet(paint);
     BuildStoreShell(paint);

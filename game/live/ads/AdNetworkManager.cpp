@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ads/AdSdk.h"
+#include "game/framework/statics/StaticSlots.h"
+#include "game/live/ads/AdsConfigs.h"
 
 namespace {
 
@@ -82,6 +84,21 @@ void AdNetworkManager::OnInitialized() {
         State().m_ads_state = AdsState::Initialized;
         Notify(AdsState::Initialized);
     }
+}
+
+void AdNetworkManager::Awake() {
+    // A new run (each test's) starts the ad stack afresh: the manager, the network and the unit ids.
+    static const bool tracked = [] {
+        framework::StaticSlots::Track(
+            [](void*) {
+                ResetForNewRun();
+                engine::AdSdk::Reset();
+                AdsConfigs::ClearCache();
+            },
+            nullptr);
+        return true;
+    }();
+    (void)tracked;
 }
 
 void AdNetworkManager::Start() {

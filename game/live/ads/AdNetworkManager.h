@@ -27,6 +27,7 @@ public:
     // Forgets the run's state and handlers; the next manager starts again.
     static void ResetForNewRun();
 
+    void Awake() override;
     void Start() override;
     // The stand-in network hears of the app leaving and regaining the foreground from here.
     void OnApplicationPause(bool paused) override;

@@ -1,10 +1,10 @@
 #include "game/live/ads/AdsUtility.h"
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "game/live/ads/AdNetworkInters.h"
 #include "game/live/ads/AdNetworkNativeInters.h"
 #include "game/live/ads/Ads.h"
 #include "game/live/ads/IReward.h"
+#include "game/live/packs/OwnedPacks.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void Run(const AdsUtility::Action& action) {
 }  // namespace
 
 bool AdsUtility::DefaultAdsRemoved() {
-    return engine::PlayerPrefs::GetInt("OwnedAdsRemoved", 0) == 1;
+    return OwnedPacks::AdsRemoved();
 }
 
 void AdsUtility::ShowInterstitial(Action callback) {

@@ -8,8 +8,7 @@ class AdsUtility {
 public:
     using Action = std::function<void()>;
 
-    // Whether the player owns a pack that removes ads. Until the owned packs are wired in, it reads
-    // the stored flag "OwnedAdsRemoved" (1 owned).
+    // Whether the player owns a pack that removes ads (OwnedPacks); tests may put their own in.
     static bool DefaultAdsRemoved();
     static inline std::function<bool()> AdsRemoved = &AdsUtility::DefaultAdsRemoved;
 

@@ -1,15 +1,52 @@
 #include "game/live/ads/ThirdPartyPersistent.h"
 
 #include "engine/async/Delay.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/OperationCanceled.h"
+#include "engine/platform/OutsideServices.h"
+#include "engine/tween/TweenTask.h"
 #include "game/data/GameConst.h"
 #include "game/live/ads/AdsUtility.h"
 #include "game/live/ads/RemoteConfigVariable.h"
+#include "game/live/thirdparty/RemoteConfig.h"
+#include "game/ui/toast/ToastManager.h"
+#include "game/world/clock/GameClock.h"
+
+std::optional<int> ThirdPartyPersistent::StoreDayCount() {
+    if (const GameClock* clock = GameClock::Instance()) {
+        return clock->GetDayPast();
+    }
+    return std::nullopt;
+}
+
+engine::Task<void> ThirdPartyPersistent::SceneCoffeeTimeToast(engine::CancellationToken token) {
+    ToastManager* toasts = ToastManager::Instance();
+    if (!toasts) {
+        co_return;
+    }
+    engine::Tween toast = toasts->ShowCoffeeTimeToast();
+    // Jumps to the end rather than stopping where it is, so the banner does not stay up half-shown.
+    const auto jump = token.Register([toast]() mutable { toast.Complete(); });
+    co_await engine::AwaitTween(toast);
+}
 
 void ThirdPartyPersistent::OnConfigUpdated(std::int64_t adsTier, std::int64_t iapTier) {
     RemoteConfigVariable::AdsTier = static_cast<std::int32_t>(static_cast<std::uint32_t>(adsTier));
     RemoteConfigVariable::IAPTier = static_cast<std::int32_t>(static_cast<std::uint32_t>(iapTier));
+}
+
+void ThirdPartyPersistent::Start() {
+    // A copy on its way out does not listen.
+    if (_instance.Get() != this) {
+        return;
+    }
+    RemoteConfig::OnConfigUpdated.Mutable().push_back([] {
+        if (auto* services = engine::CurrentInstance<engine::OutsideServices>::Find()) {
+            const engine::RemoteConfigService& remote = services->RemoteConfig();
+            OnConfigUpdated(remote.GetLong(RemoteConfig::AdsTier), remote.GetLong(RemoteConfig::IAPTier));
+        }
+    });
 }
 
 bool ThirdPartyPersistent::Qualifies() const {

@@ -17,15 +17,21 @@ class ThirdPartyPersistent : public PersistentSingleton<ThirdPartyPersistent> {
 public:
     using Action = std::function<void()>;
 
-    // The store scene's day count, or none outside the store scene (no game clock). Set by the
-    // game clock while it lives.
-    static inline std::function<std::optional<int>()> DayCount = [] { return std::optional<int>(); };
-    // Plays the coffee-time toast and ends with its animation; a cancelled token makes it jump to
-    // its end. Empty while the scene has no toast manager.
-    static inline std::function<engine::Task<void>(engine::CancellationToken)> CoffeeTimeToast;
+    // The store scene's day count (its game clock's GetDayPast), or none outside the store scene.
+    static std::optional<int> StoreDayCount();
+    // The scene's coffee-time toast, ended with its animation; a cancelled token makes it jump to
+    // its end. Ends at once when the scene has no toast manager.
+    static engine::Task<void> SceneCoffeeTimeToast(engine::CancellationToken token);
+    // What the policy uses for the two above; tests put their own in.
+    static inline std::function<std::optional<int>()> DayCount = &ThirdPartyPersistent::StoreDayCount;
+    static inline std::function<engine::Task<void>(engine::CancellationToken)> CoffeeTimeToast =
+        &ThirdPartyPersistent::SceneCoffeeTimeToast;
 
     // The remote configuration's update: keeps the low 32 bits of each tier.
     static void OnConfigUpdated(std::int64_t adsTier, std::int64_t iapTier);
+
+    // Listens to the remote configuration's updates for the rest of the run.
+    void Start() override;
 
     void ShowRewardAds(Action success, Action failure);
     void ShowInterAds();

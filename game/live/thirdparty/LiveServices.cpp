@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/serial/Json.h"
+#include "game/live/ads/AdNetworkAppFocus.h"
+#include "game/live/ads/AdNetworkManager.h"
+#include "game/live/ads/InterOpenLoadOnce.h"
 #include "game/live/thirdparty/CrashReportSetup.h"
 #include "game/live/thirdparty/RemoteConfig.h"
 #include "game/live/thirdparty/ServicesInitialize.h"
@@ -31,6 +34,10 @@ void LiveServices::OnInitialize(engine::GameObject* context) {
     context->AddComponent<CrashReportSetup>();
     context->AddComponent<RemoteConfig>();
     context->AddComponent<TutorialStatisticLogger>();
+    // The ad network for the run, and the app-open ad that greets each return to the app.
+    context->AddComponent<AdNetworkManager>();
+    context->AddComponent<InterOpenLoadOnce>();
+    context->AddComponent<AdNetworkAppFocus>(kAppOpenKey);
 }
 
 void LiveServices::Configure(engine::OutsideServices& services) {

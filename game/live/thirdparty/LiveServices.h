@@ -1,8 +1,9 @@
 #pragma once
 
 // The global service that brings up the outside services of the phone for the run: their
-// settings and remote values from the asset catalogue, the start-up components that check, set
-// up and fetch them, and the listener that reports the tutorials' progress.
+// settings and remote values from the asset catalogue, the start-up components that check, set up
+// and fetch them, the listener that reports the tutorials' progress, and the ad network's manager
+// with the run's own ad units.
 
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ public:
     ~LiveServices() override;
 
     void OnInitialize(engine::GameObject* context) override;
+
+    // The app-open unit of every return to the app, kept for the whole run.
+    static constexpr const char* kAppOpenKey = "app-open";
 
     std::string settingsKey = "Assets/Live/OutsideServices.asset";
     std::string remoteValuesKey = "Assets/Live/RemoteConfig.asset";

@@ -47,7 +47,7 @@ TEST_F(OutsideServicesTest, EventsReachTheSinkFileWithTheirParametersInOrderAndK
 
 TEST_F(OutsideServicesTest, AdRevenueIsRecordedInTheSameSinkOnlyOnceAttributionHasStarted) {
     engine::OutsideServices services(folder.Path());
-    const engine::AdRevenueReport report{"network", "inters", "interstitial", 0.0125, "USD"};
+    const engine::AttributedAdRevenue report{"network", "inters", "interstitial", 0.0125, "USD"};
     services.Analytics().LogAdRevenue(report);
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "before the attribution service started"));
 

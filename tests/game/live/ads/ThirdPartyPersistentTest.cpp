@@ -34,8 +34,8 @@ protected:
     }
 
     void TearDown() override {
-        ThirdPartyPersistent::DayCount = [] { return std::optional<int>(); };
-        ThirdPartyPersistent::CoffeeTimeToast = nullptr;
+        ThirdPartyPersistent::DayCount = &ThirdPartyPersistent::StoreDayCount;
+        ThirdPartyPersistent::CoffeeTimeToast = &ThirdPartyPersistent::SceneCoffeeTimeToast;
         RemoteConfigVariable::AdsTier = 4;
         AdsUtility::AdsRemoved = &AdsUtility::DefaultAdsRemoved;
     }
