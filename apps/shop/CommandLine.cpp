@@ -93,6 +93,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.adFailToPresent = true;
         } else if (argument == "--ad-close-early") {
             result.adCloseEarly = true;
+        } else if (argument == "--ad-test-panel") {
+            result.adTestPanel = true;
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -104,7 +106,7 @@ std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
            "[--screenshot FILE.png] [--view NAME] [--clock HH:MM] [--services-status N] "
            "[--remote-fetch-fails] [--ad-fill F] [--ad-latency S] [--ad-paid MICROS] [--ad-fail-present] "
-           "[--ad-close-early] [--help]\n"
+           "[--ad-close-early] [--ad-test-panel] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
@@ -120,5 +122,6 @@ std::string CommandLine::Usage() {
            "  --ad-latency S    seconds an ad load takes\n"
            "  --ad-paid MICROS  paid value of one ad impression, in micro-units\n"
            "  --ad-fail-present shown full-screen ads fail to present\n"
-           "  --ad-close-early  without a window, full-screen ads are closed before their end\n";
+           "  --ad-close-early  without a window, full-screen ads are closed before their end\n"
+           "  --ad-test-panel   open the ad test panel over the store (F9 opens and closes it)\n";
 }

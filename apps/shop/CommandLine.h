@@ -27,6 +27,8 @@ struct CommandLine {
     std::optional<std::int64_t> adPaidMicros;
     bool adFailToPresent = false;
     bool adCloseEarly = false;
+    // Open the ad test panel over the first scene.
+    bool adTestPanel = false;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -1,7 +1,12 @@
 #include "game/content/TemplateUi.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace TemplateUi {
 
@@ -10,6 +15,54 @@ engine::RectTransform* Stretched(engine::GameObject& object) {
     rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
     rect->SetSizeDelta({0.f, 0.f});
     return rect;
+}
+
+engine::RectTransform* Placed(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
+                              const glm::vec2& position, const glm::vec2& size) {
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) {
+        rect = object.AddComponent<engine::RectTransform>();
+    }
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
+    auto* object = engine::GameObject::Create(name, parent);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    auto* scaler = object->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1920.f, 1080.f});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    return canvas;
+}
+
+engine::Text* FillText(engine::GameObject& object, const std::string& text, float size,
+                       const glm::vec4& colour) {
+    auto* label = object.AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(colour);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::Button* CaptionButton(engine::Transform& parent, const std::string& name, const std::string& caption,
+                              const glm::vec4& fill, const glm::vec4& textColour) {
+    auto* object = engine::GameObject::Create(name, &parent);
+    object->AddComponent<engine::RectTransform>();
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetColor(fill);
+    image->SetCornerRadius(16.f);
+    auto* label = engine::GameObject::Create("Caption", &object->GetTransform());
+    Stretched(*label);
+    FillText(*label, caption, 36.f, textColour)->SetBold(true);
+    return object->AddComponent<engine::Button>();
 }
 
 }  // namespace TemplateUi
