@@ -97,6 +97,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.exp = ParseNumber<int>(argument, value(), 1);
         } else if (argument == "--blind-box") {
             result.blindBoxes = ParseNumber<int>(argument, value(), 1);
+        } else if (argument == "--ad-test-panel") {
+            result.adTestPanel = true;
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -108,7 +110,7 @@ std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
            "[--screenshot FILE.png] [--view NAME] [--clock HH:MM] [--services-status N] "
            "[--remote-fetch-fails] [--ad-fill F] [--ad-latency S] [--ad-paid MICROS] [--ad-fail-present] "
-           "[--ad-close-early] [--exp N] [--blind-box N] [--help]\n"
+           "[--ad-close-early] [--ad-test-panel] [--exp N] [--blind-box N] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
@@ -119,12 +121,12 @@ std::string CommandLine::Usage() {
            "  --clock HH:MM   set the store's game clock to that time of the saved day (store closed)\n"
            "  --services-status N   the outside services' dependency check answers N (0 available)\n"
            "  --remote-fetch-fails  every remote-configuration fetch fails, as without network\n"
-
            "  --ad-fill F       share of ad loads that bring an ad, 0 to 1 (the stand-in ad network)\n"
            "  --ad-latency S    seconds an ad load takes\n"
            "  --ad-paid MICROS  paid value of one ad impression, in micro-units\n"
            "  --ad-fail-present shown full-screen ads fail to present\n"
            "  --ad-close-early  without a window, full-screen ads are closed before their end\n"
-           "  --exp N         grant N experience once the store is up (a level gained shows its screen)\n"
-           "  --blind-box N     (debug) open the blind-box screen on a carton of N blind boxes\n";
+           "  --exp N           grant N experience once the store is up (a level gained shows its screen)\n"
+           "  --blind-box N     (debug) open the blind-box screen on a carton of N blind boxes\n"
+           "  --ad-test-panel   open the ad test panel over the store (F9 opens and closes it)\n";
 }

@@ -30,6 +30,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Engine.h"
+#include "game/content/AdTestPanelKey.h"
 #include "game/content/BlindBoxPreview.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
@@ -155,8 +156,12 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
     StartAdNetwork(engine, options, realTime);
 
     RegisterGameScenes(engine.Scenes());
+    AdTestPanelKey* adTestPanel = AdTestPanelKey::Create();
     if (!engine.Scenes().LoadScene(FirstSceneName())) {
         return 1;
+    }
+    if (options.adTestPanel) {
+        adTestPanel->Open();
     }
     if (!options.view.empty() && !ShowView(options.view)) {
         std::fprintf(stderr, "shop: the scene has no view named '%s'\n", options.view.c_str());

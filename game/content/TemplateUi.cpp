@@ -1,8 +1,10 @@
 #include "game/content/TemplateUi.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -35,7 +37,10 @@ engine::RectTransform* Inset(engine::GameObject& object, float left, float top, 
 
 engine::RectTransform* Rect(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
                             const glm::vec2& position, const glm::vec2& size) {
-    auto* rect = object.AddComponent<engine::RectTransform>();
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) {
+        rect = object.AddComponent<engine::RectTransform>();
+    }
     rect->SetAnchors(anchor, anchor);
     rect->SetPivot(pivot);
     rect->SetAnchoredPosition(position);
@@ -51,6 +56,26 @@ engine::Text* Label(engine::GameObject& object, float size, const glm::vec4& col
     text->SetAlignment(alignment);
     text->SetRaycastTarget(false);
     return text;
+}
+
+engine::Text* FillText(engine::GameObject& object, const std::string& text, float size,
+                       const glm::vec4& colour) {
+    engine::Text* label = Label(object, size, colour);
+    label->SetText(text);
+    return label;
+}
+
+engine::Button* CaptionButton(engine::Transform& parent, const std::string& name, const std::string& caption,
+                              const glm::vec4& fill, const glm::vec4& textColour) {
+    auto* object = engine::GameObject::Create(name, &parent);
+    object->AddComponent<engine::RectTransform>();
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetColor(fill);
+    image->SetCornerRadius(16.f);
+    auto* label = engine::GameObject::Create("Caption", &object->GetTransform());
+    Stretched(*label);
+    FillText(*label, caption, 36.f, textColour)->SetBold(true);
+    return object->AddComponent<engine::Button>();
 }
 
 }  // namespace TemplateUi

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class Canvas;
 class GameObject;
 class Transform;
@@ -32,12 +33,21 @@ engine::RectTransform* Stretched(engine::GameObject& object);
 // Gives `object` a rect transform that fills its parent less the given margins.
 engine::RectTransform* Inset(engine::GameObject& object, float left, float top, float right, float bottom);
 
-// Gives `object` a rect transform of `size` anchored at one point of its parent.
+// Gives `object` a rect transform of `size` anchored at one point of its parent (the one it has, or
+// a new one).
 engine::RectTransform* Rect(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
                             const glm::vec2& position, const glm::vec2& size);
 
 // A text on `object` that takes no taps.
 engine::Text* Label(engine::GameObject& object, float size, const glm::vec4& colour = Rgb(0xFFFFFF),
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// A centred label reading `text` on `object`, which has its rect transform already.
+engine::Text* FillText(engine::GameObject& object, const std::string& text, float size,
+                       const glm::vec4& colour);
+
+// A rounded button with a centred caption on a new child of parent; the caller places it (Rect).
+engine::Button* CaptionButton(engine::Transform& parent, const std::string& name, const std::string& caption,
+                              const glm::vec4& fill, const glm::vec4& textColour);
 
 }  // namespace TemplateUi

@@ -1,5 +1,9 @@
 #include "game/live/ads/AdsUtility.h"
 
+#include "engine/async/NextFrame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "game/live/ads/AdNetworkAppOpen.h"
 #include "game/live/ads/AdNetworkInters.h"
 #include "game/live/ads/AdNetworkNativeInters.h"
 #include "game/live/ads/Ads.h"
@@ -12,6 +16,19 @@ void Run(const AdsUtility::Action& action) {
     if (action) {
         action();
     }
+}
+
+// Waits a frame at a time until the unit under key can show; nullptr when it went meanwhile.
+template <class Unit, class CanShow>
+engine::Task<Unit*> WaitUntilShowable(std::string key, CanShow canShow, engine::CancellationToken token) {
+    const engine::Ref<Unit> unit(&Ads<Unit>::Get(key));
+    while (unit && !canShow(*unit.Get())) {
+        co_await engine::NextFrame(token);
+    }
+    if (!unit) {
+        engine::Log::Warning("the ad unit '" + key + "' went before it could show");
+    }
+    co_return unit.Get();
 }
 
 }  // namespace
@@ -50,6 +67,28 @@ void AdsUtility::ShowInterOpen(Action callback) {
         return;
     }
     Ads<AdNetworkInters>::Get("inters-open-game").Show(std::move(callback), false);
+}
+
+engine::Task<void> AdsUtility::ShowInterOpenAds(engine::CancellationToken token) {
+    if (AdsRemoved()) {
+        co_return;
+    }
+    AdNetworkInters* unit = co_await WaitUntilShowable<AdNetworkInters>(
+        "inters-open-game", [](AdNetworkInters& inters) { return inters.Available(); }, token);
+    if (unit) {
+        unit->Show({}, false);
+    }
+}
+
+engine::Task<void> AdsUtility::ShowAppOpenFirstAds(engine::CancellationToken token) {
+    if (AdsRemoved()) {
+        co_return;
+    }
+    AdNetworkAppOpen* unit = co_await WaitUntilShowable<AdNetworkAppOpen>(
+        "app-open_first", [](const AdNetworkAppOpen& appOpen) { return appOpen.IsAdAvailable(); }, token);
+    if (unit) {
+        unit->Show();
+    }
 }
 
 bool AdsUtility::IsInterAvailable() {

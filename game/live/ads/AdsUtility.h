@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
+
 class AdsUtility {
 public:
     using Action = std::function<void()>;
@@ -18,6 +21,12 @@ public:
     static void ShowRewardAds(Action success, Action fail);
     static void ShowRewardAdsForce(Action success, Action fail);
     static void ShowInterOpen(Action callback);
+    // The opening ads: with ads removed they end at once; otherwise they check once per frame
+    // whether the unit ("inters-open-game", "app-open_first") can show and then show it, without a
+    // reload after it. A cancelled token ends the wait with engine::OperationCanceled; a unit that
+    // goes while it is waited for ends it with a warning.
+    static engine::Task<void> ShowInterOpenAds(engine::CancellationToken token);
+    static engine::Task<void> ShowAppOpenFirstAds(engine::CancellationToken token);
     static bool IsInterAvailable();
     static bool IsNativeInterAvailable();
 };

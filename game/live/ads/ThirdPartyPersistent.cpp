@@ -4,6 +4,7 @@
 #include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/OperationCanceled.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/tween/TweenTask.h"
 #include "game/data/GameConst.h"
@@ -56,6 +57,32 @@ bool ThirdPartyPersistent::Qualifies() const {
 
 void ThirdPartyPersistent::ShowRewardAds(Action success, Action failure) {
     AdsUtility::ShowRewardAds(std::move(success), std::move(failure));
+}
+
+void ThirdPartyPersistent::ShowRewardAdsForce(Action success, Action failure) {
+    AdsUtility::ShowRewardAdsForce(
+        [self = engine::Ref<ThirdPartyPersistent>(this), success = std::move(success)] {
+            if (ThirdPartyPersistent* policy = self.Get()) {
+                policy->ResetInterCoolDown(RemoteConfigVariable::GetInterCoolDown());
+                policy->ResetAutoInterCooldown(RemoteConfigVariable::GetAutoInterCoolDown());
+            }
+            if (success) {
+                success();
+            }
+        },
+        std::move(failure));
+}
+
+engine::Task<void> ThirdPartyPersistent::ShowInterOpenAds(engine::CancellationToken token) {
+    if (RemoteConfigVariable::CanShowInterOpen()) {
+        co_await AdsUtility::ShowInterOpenAds(std::move(token));
+    }
+}
+
+engine::Task<void> ThirdPartyPersistent::ShowAppOpenFirstAds(engine::CancellationToken token) {
+    if (RemoteConfigVariable::CanShowInterOpen()) {
+        co_await AdsUtility::ShowAppOpenFirstAds(std::move(token));
+    }
 }
 
 void ThirdPartyPersistent::ShowInterAds() {

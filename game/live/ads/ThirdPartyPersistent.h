@@ -41,6 +41,13 @@ public:
     void ResetAutoInterCooldown(float showTime);
     void ResetInterCoolDown(float cooldownTime);
     void ShowNativeInterAds();
+    // The rewarded unit "reward-forced"; a reward restarts the interstitial cool-down and the
+    // automatic timer with the tier's periods before success runs.
+    void ShowRewardAdsForce(Action success, Action failure);
+    // The opening ads of AdsUtility, only while the tier allows the start-up interstitial; they end
+    // at once otherwise.
+    engine::Task<void> ShowInterOpenAds(engine::CancellationToken token);
+    engine::Task<void> ShowAppOpenFirstAds(engine::CancellationToken token);
 
     bool InterAdsInCoolDown() const { return interAdsInCoolDown; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "game/GameTestWorld.h"
 #include "game/live/ads/AdNetworkManager.h"
 #include "game/live/ads/AdsConfigs.h"
+#include "support/TempDirectory.h"
 
 namespace testing_support {
 
@@ -44,10 +46,21 @@ protected:
         ASSERT_TRUE(RunUntil([] { return AdNetworkManager::Initialized(); }));
     }
 
+    // Units made from now on read this unit table in place of the shipped one.
+    void UseUnitTable(const std::string& json) {
+        std::ofstream(tableFolder_ / "ads_config.json") << json;
+        GetEngine().Assets().SetRoot(tableFolder_.Path());
+        GetEngine().Assets().RegisterFile("ads_config", "ads_config.json");
+        AdsConfigs::ClearCache();
+    }
+
     template <class T, class... Args>
     T* AddUnit(Args&&... args) {
         return engine::GameObject::Create("AdUnit")->AddComponent<T>(std::forward<Args>(args)...);
     }
+
+private:
+    TempDirectory tableFolder_;
 };
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 
 #include "AdsTestWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/live/ads/AdNetworkAppOpen.h"
 #include "game/live/ads/AdNetworkInters.h"
 #include "game/live/ads/AdNetworkNative.h"
 #include "game/live/ads/AdNetworkNativeInters.h"
@@ -118,6 +119,50 @@ TEST_F(ThirdPartyPersistentTest, TheEffectiveTierIsTheSmallerOfTheSavedAndTheRem
     ThirdPartyPersistent::OnConfigUpdated(1, 4);
     EXPECT_EQ(RemoteConfigVariable::EffectiveAdsTier(), 1);
     EXPECT_FALSE(RemoteConfigVariable::CanShowInterOpen());
+}
+
+TEST_F(ThirdPartyPersistentTest, TheOpeningAdWaitLooksEachFrameUntilCancelledAndIsSkippedAtLowTiers) {
+    Configure([](engine::AdNetworkSettings& settings) { settings.fill = 0.0; });
+    AddUnit<AdNetworkInters>("inters-open-game");
+    engine::CancellationTokenSource source;
+    engine::Task<void> wait = policy->ShowInterOpenAds(source.Token());
+    Seconds(3);
+    EXPECT_FALSE(wait.IsCompleted());
+    source.Cancel();
+    Step();
+    EXPECT_TRUE(wait.IsCanceled());
+    EXPECT_EQ(Interstitials(), 0);
+
+    RemoteConfigVariable::AdsTier = 1;
+    EXPECT_TRUE(
+        policy->ShowAppOpenFirstAds(engine::CancellationTokenSource().Token()).IsCompletedSuccessfully());
+}
+
+TEST_F(ThirdPartyPersistentTest, TheOpeningAdShowsOnceItsUnitHasAnAd) {
+    Configure([](engine::AdNetworkSettings& settings) { settings.loadLatencySeconds = 2.0; });
+    auto* appOpen = AddUnit<AdNetworkAppOpen>("app-open_first");
+    engine::Task<void> wait = policy->ShowAppOpenFirstAds(engine::CancellationTokenSource().Token());
+    EXPECT_FALSE(wait.IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return wait.IsCompleted(); }));
+    EXPECT_TRUE(wait.IsCompletedSuccessfully());
+    EXPECT_FALSE(appOpen->IsAdAvailable());
+}
+
+TEST_F(ThirdPartyPersistentTest, AnEarnedForcedRewardRestartsTheCoolDownAndTheAutomaticTimer) {
+    UseUnitTable(R"({"reward-forced": "vantor/reward/shop-0002"})");
+    auto* forced = AddUnit<AdNetworkRewarded>("reward-forced");
+    ASSERT_TRUE(RunUntil([&] { return forced->Ready(); }));
+    int paid = 0;
+    policy->ShowRewardAdsForce([&] { paid += policy->InterAdsInCoolDown() ? 1 : 100; }, [] { FAIL(); });
+    ASSERT_TRUE(RunUntil([&] { return paid != 0; }));
+    EXPECT_EQ(paid, 1);
+    policy->ShowInterAds();
+    EXPECT_EQ(Interstitials(), 0);
+    Seconds(59);
+    EXPECT_EQ(toasts, 0);
+    Seconds(2);
+    EXPECT_EQ(toasts, 1);
+    EXPECT_EQ(Interstitials(), 1);
 }
 
 }  // namespace
