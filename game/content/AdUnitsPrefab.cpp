@@ -136,9 +136,9 @@ void BuildNativeBanner(engine::Transform& canvas) {
 
 }  // namespace
 
-void BuildAdUnits() {
+AdNetworkBanner* BuildAdUnits() {
     engine::Transform& banner = ScreenCanvas(AdUnitsNames::Canvas, kBannerOrder)->GetTransform();
-    Unit<AdNetworkBanner>("Banner", banner, AdUnitsNames::Banner);
+    auto* bannerUnit = Unit<AdNetworkBanner>("Banner", banner, AdUnitsNames::Banner);
     Unit<AdNetworkInters>("Inters", banner, AdUnitsNames::Inters);
     Unit<AdNetworkRewarded>("Reward", banner, AdUnitsNames::Reward);
     // The loaders first: their displays find them when they wake.
@@ -146,4 +146,5 @@ void BuildAdUnits() {
     Unit<AdNetworkNative>("NativeBannerLoader", banner, AdUnitsNames::NativeBanner);
     BuildNativeBanner(banner);
     BuildNativeInters(ScreenCanvas("NativeIntersCanvas", kNativeIntersOrder)->GetTransform());
+    return bannerUnit;
 }

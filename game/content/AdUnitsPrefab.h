@@ -15,4 +15,7 @@ inline constexpr const char* NativeBanner = "native-banner";
 inline constexpr const char* NativeIntersDisplay = "NativeIntersDisplay";
 }  // namespace AdUnitsNames
 
-void BuildAdUnits();
+class AdNetworkBanner;
+
+// Returns the banner.
+AdNetworkBanner* BuildAdUnits();

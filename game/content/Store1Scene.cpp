@@ -16,6 +16,7 @@
 #include "engine/render/Meshes.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/AdUnitsPrefab.h"
 #include "game/content/ControlPanelPrefab.h"
 #include "game/content/PlayerPrefab.h"
@@ -25,6 +26,9 @@
 #include "game/content/Store1Shelves.h"
 #include "game/content/ToastManagerPrefab.h"
 #include "game/content/TopBarPrefab.h"
+#include "game/live/ads/AdNetworkBanner.h"
+#include "game/live/ads/BannerClearance.h"
+#include "game/ui/controlpanel/ControlPanel.h"
 #include "game/world/GameLayers.h"
 
 namespace {
@@ -398,9 +402,11 @@ void BuildMarkers() {
 }
 
 // The HUD first, so the player's button registry finds its buttons; the action buttons' canvas
-// sorts above the player's look area and stick.
-void BuildPlayerAndHud() {
-    BuildControlPanel();
+// sorts above the player's look area and stick, and rises above the banner while it shows.
+void BuildPlayerAndHud(AdNetworkBanner* banner) {
+    ControlPanel* controls = BuildControlPanel();
+    controls->GetGameObject().AddComponent<BannerClearance>(
+        banner, controls->GetComponent<engine::RectTransform>(), banner->Height());
     BuildInteractUI(nullptr, {});
     ToastManager* toasts = BuildToastManager();
     BuildTopBar(nullptr, toasts);
@@ -413,7 +419,7 @@ void BuildPlayerAndHud() {
 void Store1Scene::Build(engine::Scene&) {
     GameLayers::Apply(engine::Engine::Current().Physics());
     // The ad units wake before everything else of the scene.
-    BuildAdUnits();
+    AdNetworkBanner* banner = BuildAdUnits();
     const Palette paint;
     BuildStreet(paint);
     BuildStoreShell(paint);
@@ -423,7 +429,7 @@ void Store1Scene::Build(engine::Scene&) {
     Store1Day::BuildProps();
     BuildLights();
     Store1Day::BuildDaylight();
-    BuildPlayerAndHud();
+    BuildPlayerAndHud(banner);
     Store1Day::BuildClock();
     BuildPopups();
 }

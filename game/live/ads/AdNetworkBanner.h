@@ -36,6 +36,8 @@ public:
     // The drawn banner, or nullptr before the first view.
     const engine::GameObject* Drawing() const { return drawing_; }
     bool RetryPending() const { return retry_.Pending(); }
+    // The banner's drawn height, in the units of its canvas.
+    float Height() const { return static_cast<float>(size.height); }
 
 private:
     void OnState(AdsState state);

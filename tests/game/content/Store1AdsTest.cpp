@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameTestWorld.h"
 #include "game/content/AdUnitsPrefab.h"
+#include "game/content/ControlPanelPrefab.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/data/SaveDataService.h"
@@ -134,6 +135,29 @@ TEST_F(Store1AdsTest, RemovingAdsMidRunStopsTheBreakAndTheInterstitialAndItsGran
     int paid = 0;
     ThirdPartyPersistent::Instance()->ShowRewardAds([&] { ++paid; }, [] {});
     EXPECT_EQ(paid, 1) << "rewarded ads stay";
+}
+
+TEST_F(Store1AdsTest, TheControlsRiseAboveTheBannerWhileItShowsAndComeBackWhenItGoes) {
+    Boot();
+    auto* controls =
+        engine::GameObject::Find(ControlPanelNames::Panel)->GetComponent<engine::RectTransform>();
+    const float screen = controls->ScreenRect().height;
+    ASSERT_TRUE(RunUntil(BannerDrawn));
+    Step();
+    const engine::Rect banner = Ads<AdNetworkBanner>::Get(AdUnitsNames::Banner)
+                                    .Drawing()
+                                    ->GetComponent<engine::RectTransform>()
+                                    ->ScreenRect();
+    const engine::Rect lifted = controls->ScreenRect();
+    ASSERT_GT(banner.height, 0.f);
+    EXPECT_NEAR(lifted.height, screen - banner.height, 0.5f);
+    EXPECT_LE(std::min(lifted.YMax(), banner.YMax()) - std::max(lifted.y, banner.y), 0.5f)
+        << "the banner covers no control";
+
+    AdNetworkManager::Skip();
+    Step(2);
+    ASSERT_FALSE(BannerDrawn());
+    EXPECT_NEAR(controls->ScreenRect().height, screen, 0.5f);
 }
 
 TEST_F(Store1AdsTest, ACancelledCoffeeBreakJumpsToItsEndAndEndsQuietly) {
