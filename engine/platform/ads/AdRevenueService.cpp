@@ -1,6 +1,8 @@
 #include "engine/platform/ads/AdRevenueService.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
+#include "engine/platform/OutsideServices.h"
 
 namespace engine {
 
@@ -16,10 +18,31 @@ ServiceState& State() {
     return state;
 }
 
+// Writes the report to the analytics sink of the running outside services, when there are any.
+void Attribute(const AdRevenueReport& report) {
+    OutsideServices* services = CurrentInstance<OutsideServices>::Find();
+    if (!services) {
+        return;
+    }
+    AnalyticsService& analytics = services->Analytics();
+    if (!analytics.AdRevenueAttributionStarted()) {
+        analytics.StartAdRevenueAttribution();
+    }
+    analytics.LogAdRevenue(
+        {report.networkName, report.adUnit, report.adType, report.revenue, report.currency});
+}
+
 }  // namespace
 
 void AdRevenueService::Start() {
+    if (State().started) {
+        return;
+    }
     State().started = true;
+    // The reports queued before the start reach the sink now, in their order.
+    for (const AdRevenueReport& report : State().reports) {
+        Attribute(report);
+    }
 }
 
 bool AdRevenueService::Started() {
@@ -28,6 +51,9 @@ bool AdRevenueService::Started() {
 
 void AdRevenueService::LogAdRevenue(const AdRevenueReport& report) {
     State().reports.push_back(report);
+    if (State().started) {
+        Attribute(report);
+    }
     Log::Info("ad revenue: " + report.adType + " " + report.adUnit + " " + std::to_string(report.revenue) +
               " " + report.currency);
 }

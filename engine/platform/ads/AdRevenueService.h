@@ -1,6 +1,7 @@
 #pragma once
 
-// The ad-revenue attribution service, stood in for: it keeps and logs every report it is given.
+// The ad-revenue attribution service, stood in for: it keeps and logs every report it is given and,
+// once started, writes each to the analytics sink of the running outside services.
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ class AdRevenueService {
 public:
     static void Start();
     static bool Started();
-    // Reports logged before Start are kept too, as the service queues them.
+    // Reports logged before Start are queued and reach the sink when it starts.
     static void LogAdRevenue(const AdRevenueReport& report);
     static const std::vector<AdRevenueReport>& Reports();
     static void Reset();

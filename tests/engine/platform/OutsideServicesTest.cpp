@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
+#include "engine/platform/ads/AdRevenueService.h"
 #include "engine/serial/Json.h"
 #include "support/TempDirectory.h"
 #include "support/TestWorld.h"
@@ -57,6 +59,27 @@ TEST_F(OutsideServicesTest, AdRevenueIsRecordedInTheSameSinkOnlyOnceAttributionH
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["adRevenue"]["adUnit"], "inters");
     EXPECT_DOUBLE_EQ(lines[0]["adRevenue"]["revenue"].get<double>(), 0.0125);
+}
+
+TEST_F(OutsideServicesTest, TheAttributionServiceWritesItsQueuedThenItsLaterReportsToTheRunningSink) {
+    engine::OutsideServices services(folder.Path());
+    engine::CurrentInstance<engine::OutsideServices>::Publish(&services);
+    engine::AdRevenueService::Reset();
+    engine::AdRevenueService::LogAdRevenue({"stand-in", "", 0.01, "USD", "banner-unit", "Banner"});
+    EXPECT_TRUE(ReadLines(folder / engine::OutsideServices::kAnalyticsFile).empty())
+        << "queued until it starts";
+
+    engine::AdRevenueService::Start();
+    engine::AdRevenueService::LogAdRevenue({"stand-in", "", 0.02, "USD", "inters-unit", "Interstitial"});
+    const auto lines = ReadLines(folder / engine::OutsideServices::kAnalyticsFile);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["adRevenue"]["adUnit"], "banner-unit");
+    EXPECT_EQ(lines[1]["adRevenue"]["adFormat"], "Interstitial");
+    EXPECT_DOUBLE_EQ(lines[1]["adRevenue"]["revenue"].get<double>(), 0.02);
+    EXPECT_EQ(engine::AdRevenueService::Reports().size(), 2u);
+
+    engine::AdRevenueService::Reset();
+    engine::CurrentInstance<engine::OutsideServices>::Publish(nullptr);
 }
 
 TEST_F(OutsideServicesTest, UncaughtErrorsAreFatalOnlyWithTheOptionAndHandledOnesNever) {
