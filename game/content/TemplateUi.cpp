@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +42,13 @@ engine::RectTransform* Rect(engine::GameObject& object, const glm::vec2& anchor,
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
     return rect;
+}
+
+engine::Image* Fill(engine::GameObject& object, unsigned colour, float radius, float alpha) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->SetColor(Rgb(colour, alpha));
+    image->SetCornerRadius(radius);
+    return image;
 }
 
 engine::Text* Label(engine::GameObject& object, float size, const glm::vec4& colour,
