@@ -33,6 +33,8 @@ struct CommandLine {
     std::optional<int> blindBoxes;
     // Open the ad test panel over the first scene.
     bool adTestPanel = false;
+    // A screen's template name to open once the scene is loaded.
+    std::string openScreen;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

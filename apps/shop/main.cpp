@@ -34,6 +34,7 @@
 #include "game/content/BlindBoxPreview.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
+#include "game/content/ScreenPreview.h"
 #include "game/content/Store1Layout.h"
 #include "game/data/SaveDataService.h"
 #include "game/framework/services/Service.h"
@@ -171,6 +172,9 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
         GrantExp(*options.exp);
     }
     if (options.blindBoxes && !BlindBoxPreview::Open(*options.blindBoxes)) {
+        return 2;
+    }
+    if (!options.openScreen.empty() && !ScreenPreview::Open(options.openScreen)) {
         return 2;
     }
     RunFrames(engine, presentation.get(), options, realTime);

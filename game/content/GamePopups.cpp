@@ -3,6 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "game/content/LevelUpPopUpPrefab.h"
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
+#include "game/content/OutOfDiamondPopUpPrefab.h"
+#include "game/content/OutOfEnergyPopUpPrefab.h"
 #include "game/live/ads/ThirdPartyPersistent.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
 #include "game/ui/popups/Popups.h"
@@ -14,4 +16,9 @@ void RegisterGamePopups() {
     engine::Resources::Register(Popups::openblindboxpopup.Path(), &BuildOpenBlindBoxPopUp);
     TopBarScreens::levelUp = [](int level) { LevelUpPopUp::ShowLevel(level); };
     ScreenAds::ShowInterAds = [] { ThirdPartyPersistent::Instance()->ShowInterAds(); };
+    engine::Resources::Register(Popups::outofenergypopup.Path(), &BuildOutOfEnergyPopUp);
+    engine::Resources::Register(Popups::outofdiamondpopup.Path(), &BuildOutOfDiamondPopUp);
+    ScreenAds::ShowRewardAds = [](ScreenAds::Action success, ScreenAds::Action failure) {
+        ThirdPartyPersistent::Instance()->ShowRewardAds(std::move(success), std::move(failure));
+    };
 }

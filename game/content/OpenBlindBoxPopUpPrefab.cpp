@@ -26,6 +26,7 @@
 namespace {
 
 using engine::GameObject;
+using TemplateUi::Fill;
 using TemplateUi::Rgb;
 using TemplateUi::Stretched;
 namespace names = OpenBlindBoxPopUpNames;
@@ -39,13 +40,6 @@ constexpr glm::vec2 kButton{280.f, 104.f};
 engine::RectTransform* Rect(GameObject& object, const glm::vec2& anchor, const glm::vec2& position,
                             const glm::vec2& size, const glm::vec2& pivot = {0.5f, 0.5f}) {
     return TemplateUi::Rect(object, anchor, pivot, position, size);
-}
-
-engine::Image* Fill(GameObject& object, unsigned colour, float radius = 0.f, float alpha = 1.f) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetColor(Rgb(colour, alpha));
-    image->SetCornerRadius(radius);
-    return image;
 }
 
 engine::Text* Label(engine::Transform& parent, const std::string& text, float size, unsigned colour,

@@ -48,6 +48,13 @@ engine::RectTransform* Rect(engine::GameObject& object, const glm::vec2& anchor,
     return rect;
 }
 
+engine::Image* Fill(engine::GameObject& object, unsigned colour, float radius, float alpha) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->SetColor(Rgb(colour, alpha));
+    image->SetCornerRadius(radius);
+    return image;
+}
+
 engine::Text* Label(engine::GameObject& object, float size, const glm::vec4& colour,
                     engine::TextAnchor alignment) {
     auto* text = object.AddComponent<engine::Text>();

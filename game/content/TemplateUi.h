@@ -12,6 +12,7 @@ namespace engine {
 class Button;
 class Canvas;
 class GameObject;
+class Image;
 class Transform;
 class RectTransform;
 class Text;
@@ -37,6 +38,9 @@ engine::RectTransform* Inset(engine::GameObject& object, float left, float top, 
 // a new one).
 engine::RectTransform* Rect(engine::GameObject& object, const glm::vec2& anchor, const glm::vec2& pivot,
                             const glm::vec2& position, const glm::vec2& size);
+
+// A flat image of the colour on `object`, with rounded corners of `radius`.
+engine::Image* Fill(engine::GameObject& object, unsigned colour, float radius = 0.f, float alpha = 1.f);
 
 // A text on `object` that takes no taps.
 engine::Text* Label(engine::GameObject& object, float size, const glm::vec4& colour = Rgb(0xFFFFFF),

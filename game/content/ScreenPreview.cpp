@@ -1,0 +1,34 @@
+#include "game/content/ScreenPreview.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "game/ui/popups/Popups.h"
+#include "game/ui/suggestsupply/SupplyShortage.h"
+
+namespace {
+
+struct Preview {
+    const PopupHandleBase* handle;
+    bool (*open)();
+};
+
+const std::array<Preview, 2>& Previews() {
+    static const std::array<Preview, 2> previews{{
+        {&Popups::outofenergypopup, [] { return SupplyShortage::ShowOutOfEnergy(); }},
+        {&Popups::outofdiamondpopup, [] { return SupplyShortage::ShowOutOfDiamond(); }},
+    }};
+    return previews;
+}
+
+}  // namespace
+
+bool ScreenPreview::Open(const std::string& name) {
+    for (const Preview& preview : Previews()) {
+        if (preview.handle->Path() == name) {
+            return preview.open();
+        }
+    }
+    engine::Log::Error("ScreenPreview: no screen named '" + name + "' can be opened");
+    return false;
+}

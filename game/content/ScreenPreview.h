@@ -1,0 +1,15 @@
+#pragma once
+
+// A debugging aid: one of the game's screens opened by its template name over the loaded scene,
+// for a look at it without playing up to it.
+
+#include <string>
+
+class ScreenPreview {
+public:
+    ScreenPreview() = delete;
+
+    // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp". False, with the reason
+    // logged, for another name or when the scene cannot have the screen.
+    static bool Open(const std::string& name);
+};
