@@ -19,6 +19,7 @@
 #include "game/content/ControlPanelPrefab.h"
 #include "game/content/PlayerPrefab.h"
 #include "game/content/PopupsPrefab.h"
+#include "game/content/Store1Cartons.h"
 #include "game/content/Store1Day.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Shelves.h"
@@ -421,6 +422,7 @@ void Store1Scene::Build(engine::Scene&) {
     BuildLights();
     Store1Day::BuildDaylight();
     BuildPlayerAndHud();
+    Store1Cartons::Build();
     Store1Day::BuildClock();
     BuildPopups();
 }
