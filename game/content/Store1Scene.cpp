@@ -21,6 +21,7 @@
 #include "game/content/ControlPanelPrefab.h"
 #include "game/content/PlayerPrefab.h"
 #include "game/content/PopupsPrefab.h"
+#include "game/content/Store1Cartons.h"
 #include "game/content/Store1Day.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Shelves.h"
@@ -430,6 +431,7 @@ void Store1Scene::Build(engine::Scene&) {
     BuildLights();
     Store1Day::BuildDaylight();
     BuildPlayerAndHud(banner);
+    Store1Cartons::Build();
     Store1Day::BuildClock();
     BuildPopups();
 }

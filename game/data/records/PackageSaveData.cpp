@@ -11,6 +11,8 @@
 #include "game/data/models/ModelsExtension.h"
 #include "game/data/models/NormalPackModel.h"
 #include "game/data/records/BaseObjectDataJson.h"
+#include "game/data/tables/Database.h"
+#include "game/data/tables/Pack.h"
 
 template class BaseObjectData<PackageSaveData>;
 
@@ -50,22 +52,58 @@ void PackageSaveData::SavePackPosition(int boxJsonID, glm::vec3 position, glm::q
     }
 }
 
+namespace {
+
+// The blind box a blind-box carton was filled with; -1 for other cartons or an unknown pack row.
+int BlindBoxItemID(const ItemPackModel& pack) {
+    if (!dynamic_cast<const BlindBoxPackModel*>(&pack)) {
+        return -1;
+    }
+    const Pack* packs = Database::Get<Pack>();
+    const PackData* row = packs ? packs->GetRowByID(pack.ID) : nullptr;
+    return row && row->ID == pack.ID ? row->ItemID : -1;
+}
+
+}  // namespace
+
+int PackageSaveData::NextUnrevealedSlot(const ItemPackModel& pack, int from) {
+    const int blindBox = BlindBoxItemID(pack);
+    const std::vector<int>& ids = pack.ItemIds;
+    for (int slot = from; slot < GameConst::GoodsInPack; ++slot) {
+        if (slot >= static_cast<int>(ids.size()) || (blindBox >= 0 && ids[slot] == blindBox)) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
 void PackageSaveData::RevealAllPack(int boxJsonID, const std::vector<int>& goodsIds) {
     ItemPackModel* pack = Find(boxJsonID);
-    if (!pack || pack->ItemIds.size() + goodsIds.size() > static_cast<std::size_t>(GameConst::GoodsInPack)) {
+    if (!pack) {
         return;
     }
-    pack->ItemIds.insert(pack->ItemIds.end(), goodsIds.begin(), goodsIds.end());
+    std::vector<int> slots;
+    for (int slot = NextUnrevealedSlot(*pack, 0); slot >= 0 && slots.size() < goodsIds.size();
+         slot = NextUnrevealedSlot(*pack, slot + 1)) {
+        slots.push_back(slot);
+    }
+    if (slots.size() < goodsIds.size()) {
+        return;
+    }
+    std::vector<int>& ids = pack->ItemIds;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const auto slot = static_cast<std::size_t>(slots[i]);
+        if (slot < ids.size()) {
+            ids[slot] = goodsIds[i];
+        } else {
+            ids.push_back(goodsIds[i]);  // the slots past the end come in order
+        }
+    }
     Save();
 }
 
 void PackageSaveData::RevealItem(int boxJsonID, int goodsIds) {
-    ItemPackModel* pack = Find(boxJsonID);
-    if (!pack || pack->ItemIds.size() >= static_cast<std::size_t>(GameConst::GoodsInPack)) {
-        return;
-    }
-    pack->ItemIds.push_back(goodsIds);
-    Save();
+    RevealAllPack(boxJsonID, {goodsIds});
 }
 
 void PackageSaveData::RemoveGoodsFromPack(int boxJsonID, int GoodsId) {
@@ -78,6 +116,22 @@ void PackageSaveData::RemoveGoodsFromPack(int boxJsonID, int GoodsId) {
         ids.erase(found);
     }
     if (ids.empty()) {
+        ModelsExtension::Remove(PackData, boxJsonID);
+    }
+    Save();
+}
+
+void PackageSaveData::RemoveGoodsFromPack(int boxJsonID, int GoodsId, int slotIndex) {
+    ItemPackModel* pack = Find(boxJsonID);
+    const int blindBox = pack ? BlindBoxItemID(*pack) : -1;
+    if (blindBox < 0 || slotIndex < 0 || slotIndex >= GameConst::GoodsInPack) {
+        RemoveGoodsFromPack(boxJsonID, GoodsId);
+        return;
+    }
+    std::vector<int>& ids = pack->ItemIds;
+    ids.resize(static_cast<std::size_t>(GameConst::GoodsInPack), blindBox);
+    ids[static_cast<std::size_t>(slotIndex)] = EmptySlot;
+    if (std::all_of(ids.begin(), ids.end(), [](int id) { return id < 0; })) {
         ModelsExtension::Remove(PackData, boxJsonID);
     }
     Save();

@@ -3,12 +3,18 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/world/delivery/ItemPackSpawner.h"
 
 namespace {
 
-// The spawners of goods cartons and shelf containers join their entries when they exist.
+template <class T>
+std::unique_ptr<IShipperSpawner> Make() {
+    return std::make_unique<T>();
+}
+
+// The spawner of shelf containers joins its entry when it exists.
 constexpr SpawnerFactory::Kind kKinds[] = {
-    {SpawnerFactory::ItemPackSpawner, nullptr},
+    {SpawnerFactory::ItemPackSpawner, &Make<::ItemPackSpawner>},
     {SpawnerFactory::ShelfPackSpawner, nullptr},
 };
 

@@ -14,11 +14,11 @@
 #include "game/world/goods/Goods.h"
 #include "game/world/shelf/PartitionSlot.h"
 
-const ItemData* BlindBox::GetItemData() const {
+const ::ItemData* BlindBox::GetItemData() const {
     return HasProduct() ? goods->GetItemData() : OwnItemData();
 }
 
-void BlindBox::SetItemData(const ItemData& row) {
+void BlindBox::SetItemData(const ::ItemData& row) {
     itemData = row;
     Goods::Texture(bodyRenderer.Get(), bodyBlock, row.BodyTexture);
 }
@@ -47,7 +47,7 @@ void BlindBox::Reveal(int additionalToIndex) {
     }
     const int productID = itemData->ID + additionalToIndex;
     const Item* items = Database::Get<Item>();
-    const ItemData* row = items ? items->GetRowByID(productID) : nullptr;
+    const ::ItemData* row = items ? items->GetRowByID(productID) : nullptr;
     if (!row) {
         engine::Log::Error("No blind box product " + std::to_string(productID));
         return;

@@ -10,9 +10,14 @@
 #include "game/world/outline/IOutlineRenderer.h"
 #include "game/world/player/CameraDragger.h"
 #include "game/world/player/GameCamera.h"
+#include "game/world/shelf/IPartition.h"
 
 IInteractable* RaycastShooter::RaycastPickUp() const {
     return ShootRaycast<IInteractable>(raycastDistance, pickUpRaycastLayerMask);
+}
+
+IPartition* RaycastShooter::RaycastShelf() const {
+    return ShootRaycast<IPartition>(raycastDistance, shelfRaycastLayerMask);
 }
 
 ICamFixedObject* RaycastShooter::RaycastCamFixedObject() const {

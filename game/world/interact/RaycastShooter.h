@@ -25,6 +25,7 @@ class ICamFixedObject;
 class IEnvironmentDecoration;
 class IInteractable;
 class IOutlineRenderer;
+class IPartition;
 class ITargetInteract;
 class InteractiveInputResolver;
 
@@ -44,6 +45,8 @@ public:
     bool tutorialDisable = false;
 
     IInteractable* RaycastPickUp() const;
+    // The shelf level under the crosshair.
+    IPartition* RaycastShelf() const;
     ICamFixedObject* RaycastCamFixedObject() const;
     IEnvironmentDecoration* RaycastEnvironmentDecoration() const;
     ITargetInteract* RaycastToNPC() const;
