@@ -9,9 +9,10 @@
 
 namespace Store1Cartons {
 
-// The first launch's carton: pack row 1 (the tutorial's), a step ahead of the player's spawn.
+// The first launch's carton: pack row 1 (the tutorial's), on the floor two steps ahead of the player's
+// spawn, in sight and within reach of the first look down.
 inline constexpr int StartingCartonPack = 1;
-inline constexpr glm::vec3 StartingCartonPosition{16.f, 0.2f, 2.f};
+inline constexpr glm::vec3 StartingCartonPosition{16.f, 0.2f, 3.2f};
 
 // After the player, the HUD and the bin; before the clock and the spawner, so the first launch is
 // still unmarked.
