@@ -21,7 +21,7 @@
 #include "game/content/PopupsPrefab.h"
 #include "game/content/Store1Day.h"
 #include "game/content/Store1Layout.h"
-#include "game/content/Store1Shelves.h"
+#include "game/content/Store1Spawner.h"
 #include "game/content/ToastManagerPrefab.h"
 #include "game/content/TopBarPrefab.h"
 #include "game/world/GameLayers.h"
@@ -416,11 +416,11 @@ void Store1Scene::Build(engine::Scene&) {
     BuildStoreShell(paint);
     BuildNavigation();
     BuildMarkers();
-    Store1Shelves::Build();
     Store1Day::BuildProps();
     BuildLights();
     Store1Day::BuildDaylight();
     BuildPlayerAndHud();
     Store1Day::BuildClock();
+    Store1Spawner::Build();
     BuildPopups();
 }
