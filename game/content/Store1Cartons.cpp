@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
@@ -23,8 +22,6 @@
 #include "game/ui/interact/CartonBoxInteractUI.h"
 #include "game/ui/interact/InteractUI.h"
 #include "game/ui/interact/StoreStateBannerInteractUI.h"
-#include "game/utility/PoolUtility.h"
-#include "game/utility/assets/CatalogAssetsStaticLoader.h"
 #include "game/world/GameLayers.h"
 #include "game/world/banner/StoreStateBanner.h"
 #include "game/world/banner/StoreStateBannerInteract.h"
@@ -171,10 +168,9 @@ void WriteStartingCarton(SaveDataService& saves) {
 
 }  // namespace
 
-// Gives the player its carry and banner actions and the prompt holder their prompts; and puts the
-// saved cartons back, marking the first launch done, while the store has no spawner of its own to
-// do both.
-class Store1CartonLoader final : public engine::Component {
+// Gives the player its carry and banner actions and the prompt holder their prompts, once both are
+// awake. The store's spawner puts the saved cartons back.
+class Store1CartonActions final : public engine::Component {
 public:
     void Start() override {
         // The player's parts and the prompt holder are awake by now.
@@ -182,34 +178,6 @@ public:
             BuildActions(*resolver);
         }
         BuildPrompts();
-        if (GameObject::Find("Spawner")) {
-            return;
-        }
-        SaveDataService* saves = Saves();
-        if (!saves || !saves->PackageSaveData) {
-            return;
-        }
-        const Pack* packs = Database::Get<Pack>();
-        std::unordered_map<int, int> heights;
-        for (const auto& pack : saves->PackageSaveData->PackData) {
-            const PackData* row = pack && packs ? packs->GetRowByID(pack->ID) : nullptr;
-            const auto prefab =
-                row ? CatalogAssetsStaticLoader::LoadAsset<engine::Prefab>(row->VisualPath) : nullptr;
-            if (!prefab) {
-                continue;
-            }
-            const int height = heights[row->ID]++;
-            CartonBox* box = PoolUtility::SpawnObject<CartonBox>(
-                *prefab, pack->Position + glm::vec3(0.f, 0.5f * static_cast<float>(height), 0.f),
-                pack->Rotation);
-            if (box) {
-                box->SetJsonID(pack->JsonID());
-                box->Load(*pack);
-            }
-        }
-        if (saves->PlayerSaveData && !saves->PlayerSaveData->InitFirstTime()) {
-            saves->PlayerSaveData->MarkInitFirstTime();
-        }
     }
 };
 
@@ -222,7 +190,7 @@ void Build() {
     if (SaveDataService* saves = Saves()) {
         WriteStartingCarton(*saves);
     }
-    GameObject::Create("CartonLoader")->AddComponent<Store1CartonLoader>();
+    GameObject::Create("CartonActions")->AddComponent<Store1CartonActions>();
 }
 
 }  // namespace Store1Cartons

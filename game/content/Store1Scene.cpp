@@ -24,7 +24,7 @@
 #include "game/content/Store1Cartons.h"
 #include "game/content/Store1Day.h"
 #include "game/content/Store1Layout.h"
-#include "game/content/Store1Shelves.h"
+#include "game/content/Store1Spawner.h"
 #include "game/content/ToastManagerPrefab.h"
 #include "game/content/TopBarPrefab.h"
 #include "game/live/ads/AdNetworkBanner.h"
@@ -426,12 +426,12 @@ void Store1Scene::Build(engine::Scene&) {
     BuildStoreShell(paint);
     BuildNavigation();
     BuildMarkers();
-    Store1Shelves::Build();
     Store1Day::BuildProps();
     BuildLights();
     Store1Day::BuildDaylight();
     BuildPlayerAndHud(banner);
     Store1Cartons::Build();
     Store1Day::BuildClock();
+    Store1Spawner::Build();
     BuildPopups();
 }

@@ -7,11 +7,8 @@
 #include "game/content/GoodsPrefabs.h"
 #include "game/content/ShelfPrefabs.h"
 #include "game/content/Store1Layout.h"
-#include "game/data/SaveDataService.h"
-#include "game/data/models/ModelsExtension.h"
 #include "game/data/tables/Database.h"
 #include "game/data/tables/Shelf.h"
-#include "game/framework/services/Service.h"
 #include "game/utility/PoolUtility.h"
 #include "game/world/shelf/NormalShelf.h"
 
@@ -36,20 +33,6 @@ NormalShelf* Build() {
     object->GetTransform().SetPositionAndRotation(place.position, rotation);
     auto* shelf = object->GetComponent<NormalShelf>();
     shelf->SetJsonID(StartingShelfJsonID);
-
-    SaveDataService* saves = Vantor::Dravo::Runtime::Service::Get<SaveDataService>();
-    if (!saves || !saves->ShelfSaveData) {
-        return shelf;
-    }
-    ShelfSaveData& record = *saves->ShelfSaveData;
-    ShelfModel* model = nullptr;
-    if (!ModelsExtension::TryGetValue(record.ShelfData, StartingShelfJsonID, model)) {
-        record.InitFirstShelf(StartingShelfJsonID, row->ID, shelf->Count(), place.position, rotation);
-        ModelsExtension::TryGetValue(record.ShelfData, StartingShelfJsonID, model);
-    }
-    if (model) {
-        shelf->Load(*model);
-    }
     return shelf;
 }
 

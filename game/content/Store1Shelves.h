@@ -1,8 +1,7 @@
 #pragma once
 
 // The store's shelves: the goods and shelf models, the in-game object pool they are spawned from, and
-// the starting shelf at its place, restored from its saved record (written with the preset goods on
-// the first run).
+// the starting shelf at its place. The store's spawner saves it on the first run and restores it.
 
 class NormalShelf;
 
@@ -12,8 +11,8 @@ namespace Store1Shelves {
 inline constexpr int StartingShelfJsonID = 0;
 inline constexpr int StartingShelfRow = 0;
 
-// Registers the models and makes the pool, then builds the starting shelf; nullptr without a Shelf
-// table. Without the save service the shelf stands empty.
+// Registers the models and makes the pool, then builds the starting shelf, standing empty; nullptr
+// without a Shelf table.
 NormalShelf* Build();
 
 }  // namespace Store1Shelves

@@ -7,9 +7,36 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "game/framework/services/Container.h"
 #include "game/framework/uimanager/PopupManager.h"
 #include "game/tutorial/TutorialData.h"
 #include "game/tutorial/TutorialStep.h"
+
+namespace {
+
+using StateSlot = Vantor::Dravo::Runtime::Container<ITutorialState>;
+
+void ReleaseStateSlot(const ITutorialState* state) {
+    if (StateSlot::Impl.Get() == state) {
+        StateSlot::Impl = nullptr;
+    }
+}
+
+}  // namespace
+
+void TutorialService::Register() {
+    IService::Register();
+    StateSlot::Impl = this;
+}
+
+void TutorialService::UnRegister() {
+    ReleaseStateSlot(this);
+    IService::UnRegister();
+}
+
+TutorialService::~TutorialService() {
+    ReleaseStateSlot(this);
+}
 
 void TutorialService::OnInitialize() {
     performingTutorial = kNone;

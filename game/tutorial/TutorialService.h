@@ -8,6 +8,7 @@
 #include "game/framework/services/IService.h"
 #include "game/tutorial/TutorialIndex.h"
 #include "game/tutorial/TutorialInfo.h"
+#include "game/world/spawner/ITutorialState.h"
 
 namespace engine {
 class GameObject;
@@ -17,9 +18,11 @@ class Transform;
 class TutorialStep;
 
 // Runs at most one guided tutorial at a time, with no queue; other code asks whether one runs (the
-// customer schedule pauses during the first guide). A global service without a context object.
+// customer schedule pauses during the first guide). A global service without a context object; it
+// also answers for the store's ITutorialState.
 class TutorialService : public Vantor::Dravo::Runtime::IService<TutorialService>,
-                        public Vantor::Dravo::Runtime::IInitialize<> {
+                        public Vantor::Dravo::Runtime::IInitialize<>,
+                        public ITutorialState {
 public:
     static constexpr int kNone = -1;
     // The panels' sorting order, above every popup; a lifted control sits one above it.
@@ -29,10 +32,13 @@ public:
 
     // No tutorial running, no cached scene.
     void OnInitialize() override;
+    void Register() override;
+    void UnRegister() override;
+    ~TutorialService() override;
 
-    bool IsPerformingTutorial() const { return PerformingTutorial() >= 0; }
+    bool IsPerformingTutorial() const override { return PerformingTutorial() >= 0; }
     // The TutorialIndex of the running tutorial, -1 when none.
-    int PerformingTutorial() const { return performingTutorial; }
+    int PerformingTutorial() const override { return performingTutorial; }
     // Marks a tutorial running (or none, below 0) without a panel, for code that stands in for one.
     void SetPerformingTutorial(int index) { performingTutorial = index < 0 ? kNone : index; }
     void SetPerformingTutorial(TutorialIndex index) { SetPerformingTutorial(static_cast<int>(index)); }

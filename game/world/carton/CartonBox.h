@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/world/carton/IBlindBoxCarton.h"
+#include "game/world/carton/IGoodsCarton.h"
 #include "game/world/interact/IInteractable.h"
 #include "game/world/interact/ISavableObject.h"
 #include "game/world/shelf/PartitionSlot.h"
@@ -25,7 +26,8 @@ struct ItemData;
 class CartonBox : public engine::Component,
                   public ISavableObject,
                   public IInteractable,
-                  public IBlindBoxCarton {
+                  public IBlindBoxCarton,
+                  public IGoodsCarton {
 public:
     static constexpr const char* OpenTrigger = "Open";
     static constexpr const char* CloseTrigger = "Close";
@@ -64,8 +66,8 @@ public:
     // IBlindBoxCarton
     bool TryGetAllBlindBoxes(std::vector<IBlindBox*>& boxes) override;
 
-    // A new closed box with the goods model of `item` in every slot; physics on.
-    void SpawnGood(const engine::Prefab& goodsTemplate, const ItemData& item);
+    // IGoodsCarton: a new closed box with the goods model of `item` in every slot; physics on.
+    void SpawnGood(const engine::Prefab& goodsTemplate, const ::ItemData& item) override;
     void OnOpen();
     void OnClose();
     void OnDrop();

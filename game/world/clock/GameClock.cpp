@@ -146,7 +146,7 @@ void GameClock::RemoveDayStartListener(const void* owner) {
 }
 
 void GameClock::StartTimeCounter() {
-    scaleTimeFactor = 2;
+    scaleTimeFactor = OpenScaleTimeFactor;
     // An older loop keeps its own handle; it can only still run while the store is closed.
     cancellationSource = std::make_unique<engine::CancellationTokenSource>();
     TickLoop(cancellationSource->Token()).Forget();

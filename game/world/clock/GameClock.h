@@ -23,6 +23,8 @@ public:
     static constexpr int DuskTime = 17;
     static constexpr int DayEndAt = 21;
     static constexpr int saveInterval = 30;
+    // Game minutes a second while the store is open (1 before the first tick of a scene).
+    static constexpr int OpenScaleTimeFactor = 2;
 
     using DayStateListener = ListenerList<DayState>::Listener;
     using DayStartListener = ListenerList<>::Listener;

@@ -16,6 +16,7 @@
 #include "game/world/goods/Goods.h"
 #include "game/world/goods/SpawnerUtility.h"
 #include "game/world/shelf/PartitionSlot.h"
+#include "game/world/spawner/ShopHouseManager.h"
 
 namespace {
 
@@ -296,6 +297,11 @@ void AShelf<T>::Subscribe() {
             self->DisableStrip();
         }
     });
+    ShopHouseManager::OnDisableWallBlock.Add(this, [self](engine::GameObject& wall) {
+        if (self) {
+            self->OnDisableWall(wall);
+        }
+    });
 }
 
 template <class T>
@@ -303,6 +309,7 @@ void AShelf<T>::Unsubscribe() {
     if (subscribed) {
         OnMoveShelf.Remove(this);
         OnPlaceShelf.Remove(this);
+        ShopHouseManager::OnDisableWallBlock.Remove(this);
         subscribed = false;
     }
 }

@@ -1,0 +1,63 @@
+#include "game/content/Store1Spawner.h"
+
+#include <string>
+
+#include "engine/core/ActivationBatch.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/content/Store1Layout.h"
+#include "game/content/Store1Shelves.h"
+#include "game/world/GameLayers.h"
+#include "game/world/delivery/SpawnPositions.h"
+#include "game/world/shelf/NormalShelf.h"
+#include "game/world/spawner/ShopHouseManager.h"
+#include "game/world/spawner/Spawner.h"
+
+namespace Store1Spawner {
+
+namespace {
+
+engine::GameObject* Found(std::string_view name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    if (!object) {
+        engine::Log::Error("Store1Spawner: no scene object " + std::string(name));
+    }
+    return object;
+}
+
+}  // namespace
+
+Spawner* Build() {
+    // The spawner's creation reads its scene values, so they are all set before any of it runs.
+    engine::ActivationBatch batch;
+    NormalShelf* shelf = Store1Shelves::Build();
+
+    auto* house = engine::GameObject::Create("ShopHouseManager")->AddComponent<ShopHouseManager>();
+    for (const char* wall : {"Wall_Exp1", "Wall_Exp2", "Wall_Exp3"}) {
+        house->Walls.emplace_back(Found(wall));
+    }
+
+    auto* drops = engine::GameObject::Create("SpawnPositions")->AddComponent<SpawnPositions>();
+    for (const auto& point : Store1Layout::DropPoints()) {
+        drops->spawnPositions.emplace_back(Found(point.name));
+    }
+
+    engine::GameObject* object = engine::GameObject::Create("Spawner");
+    // The interior as the player's body enters and leaves it.
+    object->SetLayer(GameLayers::IgnoreRaycast);
+    object->GetTransform().SetPosition(Store1Layout::Interior.Center());
+    auto* volume = object->AddComponent<engine::BoxCollider>();
+    volume->SetSize(Store1Layout::Interior.Size());
+    volume->SetIsTrigger(true);
+    auto* spawner = object->AddComponent<Spawner>();
+    if (shelf) {
+        spawner->AddCabin(shelf);
+    }
+    spawner->ShopHouseManager = house;
+    spawner->spawnPositions = drops;
+    spawner->customerTutPoint = Found(Store1Layout::CustomerTutPoint.name);
+    return spawner;
+}
+
+}  // namespace Store1Spawner
