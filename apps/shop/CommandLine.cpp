@@ -97,6 +97,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.exp = ParseNumber<int>(argument, value(), 1);
         } else if (argument == "--blind-box") {
             result.blindBoxes = ParseNumber<int>(argument, value(), 1);
+        } else if (argument == "--shelf-box") {
+            result.shelfBox = ParseNumber<int>(argument, value(), 0);
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -108,7 +110,7 @@ std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
            "[--screenshot FILE.png] [--view NAME] [--clock HH:MM] [--services-status N] "
            "[--remote-fetch-fails] [--ad-fill F] [--ad-latency S] [--ad-paid MICROS] [--ad-fail-present] "
-           "[--ad-close-early] [--exp N] [--blind-box N] [--help]\n"
+           "[--ad-close-early] [--exp N] [--blind-box N] [--shelf-box ROW] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
@@ -126,5 +128,6 @@ std::string CommandLine::Usage() {
            "  --ad-fail-present shown full-screen ads fail to present\n"
            "  --ad-close-early  without a window, full-screen ads are closed before their end\n"
            "  --exp N         grant N experience once the store is up (a level gained shows its screen)\n"
-           "  --blind-box N     (debug) open the blind-box screen on a carton of N blind boxes\n";
+           "  --blind-box N     (debug) open the blind-box screen on a carton of N blind boxes\n"
+           "  --shelf-box ROW   (debug) deliver a boxed shelf of that Shelf row to the delivery bay\n";
 }

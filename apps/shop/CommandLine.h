@@ -31,6 +31,8 @@ struct CommandLine {
     std::optional<int> exp;
     // Blind boxes of a stand-in carton to open the blind-box screen on once the scene is loaded.
     std::optional<int> blindBoxes;
+    // A shelf row whose delivery container drops onto the delivery bay once the scene is loaded.
+    std::optional<int> shelfBox;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -32,6 +32,7 @@
 #include "game/content/BlindBoxPreview.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
+#include "game/content/Store1Furniture.h"
 #include "game/content/Store1Layout.h"
 #include "game/data/SaveDataService.h"
 #include "game/framework/services/Service.h"
@@ -165,6 +166,9 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
         GrantExp(*options.exp);
     }
     if (options.blindBoxes && !BlindBoxPreview::Open(*options.blindBoxes)) {
+        return 2;
+    }
+    if (options.shelfBox && !Store1Furniture::DropShelfBox(*options.shelfBox)) {
         return 2;
     }
     RunFrames(engine, presentation.get(), options, realTime);

@@ -20,6 +20,7 @@
 #include "game/content/PlayerPrefab.h"
 #include "game/content/PopupsPrefab.h"
 #include "game/content/Store1Day.h"
+#include "game/content/Store1Furniture.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Shelves.h"
 #include "game/content/ToastManagerPrefab.h"
@@ -423,4 +424,5 @@ void Store1Scene::Build(engine::Scene&) {
     BuildPlayerAndHud();
     Store1Day::BuildClock();
     BuildPopups();
+    Store1Furniture::Build();
 }

@@ -3,13 +3,19 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/world/delivery/ShelfPackSpawner.h"
 
 namespace {
 
-// The spawners of goods cartons and shelf containers join their entries when they exist.
+template <class T>
+std::unique_ptr<IShipperSpawner> Make() {
+    return std::make_unique<T>();
+}
+
+// The spawner of goods cartons joins its entry when it exists.
 constexpr SpawnerFactory::Kind kKinds[] = {
     {SpawnerFactory::ItemPackSpawner, nullptr},
-    {SpawnerFactory::ShelfPackSpawner, nullptr},
+    {SpawnerFactory::ShelfPackSpawner, &Make<::ShelfPackSpawner>},
 };
 
 }  // namespace
