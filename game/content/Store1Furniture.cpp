@@ -56,7 +56,7 @@ InputComponent* ControlButton(InputType type) {
 }
 
 void BuildActions(Store1Furniture::Parts& parts) {
-    auto* resolver = GameObject::FindObjectOfType<InteractiveInputResolver>();
+    auto* resolver = GameObject::FindObjectOfType<InteractiveInputResolver>(true);
     GameObject* holdingPoint = GameObject::Find("HoldingPoint");
     if (!resolver || !holdingPoint) {
         engine::Log::Error("Store1Furniture: no player to give the furniture actions to");
@@ -120,7 +120,8 @@ void FillPanel(Panel& pattern, engine::Transform& canvas, const char* name) {
 }
 
 void BuildPrompts(Store1Furniture::Parts& parts) {
-    InteractUI* prompts = InteractUI::Instance();
+    // Found among the scene being built, whose objects wake once it is loaded.
+    auto* prompts = GameObject::FindObjectOfType<InteractUI>(true);
     if (!prompts) {
         engine::Log::Error("Store1Furniture: no prompt holder for the furniture prompts");
         return;

@@ -118,7 +118,9 @@ engine::Task<void> InteractiveInputResolver::Interact(IInteractable& interactabl
         if (releaseFirst) {
             Release();
         }
-        const engine::CancellationToken token = cancellationTokenSource.Token();
+        // A switch between actions is no pick-up by the finger: lifting it does not call it off.
+        const engine::CancellationToken token =
+            releaseFirst ? engine::CancellationToken() : cancellationTokenSource.Token();
         bool canceled = false;
         try {
             if (IInteractUI* prompts = IInteractUI::Find()) {
