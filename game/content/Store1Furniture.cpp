@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/PlayerPrefab.h"
 #include "game/content/ShelfContainerPrefabs.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/StoreFurnitureHub.h"
@@ -34,6 +35,7 @@
 #include "game/world/furniture/ShipContainerInteract.h"
 #include "game/world/furniture/ShipContentInteract.h"
 #include "game/world/interact/InteractiveInputResolver.h"
+#include "game/world/player/CustomCharacterCamera.h"
 #include "game/world/shelf/NormalShelf.h"
 
 namespace {
@@ -49,19 +51,24 @@ constexpr glm::vec2 kGridMax{30.f, 16.f};
 constexpr float kGridCell = 0.5f;
 constexpr int kPanelSortingOrder = 2;
 
-InputComponent* ControlButton(InputType type) {
-    ControlPanel* panel = GameObject::FindObjectOfType<ControlPanel>(true);
-    engine::Transform* button = panel ? panel->GetInteractive(type) : nullptr;
+InputComponent* ControlButton(const ControlPanel& panel, InputType type) {
+    engine::Transform* button = panel.GetInteractive(type);
     return button ? button->GetGameObject().GetComponent<InputComponent>() : nullptr;
 }
 
-void BuildActions(Store1Furniture::Parts& parts) {
-    auto* resolver = GameObject::FindObjectOfType<InteractiveInputResolver>(true);
-    GameObject* holdingPoint = GameObject::Find("HoldingPoint");
-    if (!resolver || !holdingPoint) {
+void BuildActions(const PlayerPrefabParts& player, Store1Furniture::Parts& parts) {
+    InteractiveInputResolver* resolver = player.resolver;
+    engine::Transform* holding = nullptr;
+    for (engine::Transform* child : player.rig->GetTransform().Children()) {
+        if (child->GetGameObject().Name() == "HoldingPoint") {
+            holding = child;
+        }
+    }
+    if (!resolver || !holding) {
         engine::Log::Error("Store1Furniture: no player to give the furniture actions to");
         return;
     }
+    GameObject* holdingPoint = &holding->GetGameObject();
     auto* actions = GameObject::Create("FurnitureActions", &resolver->GetTransform());
     auto setUp = [&](MovableStuffsInteract* action) {
         action->ObstacleLayer = GameLayers::Mask(GameLayers::Obstacle);
@@ -119,18 +126,12 @@ void FillPanel(Panel& pattern, engine::Transform& canvas, const char* name) {
     panel->SetActive(false);
 }
 
-void BuildPrompts(Store1Furniture::Parts& parts) {
-    // Found among the scene being built, whose objects wake once it is loaded.
-    auto* prompts = GameObject::FindObjectOfType<InteractUI>(true);
-    if (!prompts) {
-        engine::Log::Error("Store1Furniture: no prompt holder for the furniture prompts");
-        return;
-    }
+void BuildPrompts(InteractUI* prompts, const ControlPanel& panel, Store1Furniture::Parts& parts) {
     auto* holder = GameObject::Create("FurniturePrompts", &prompts->GetTransform());
     parts.containerPrompt = holder->AddComponent<ShipContainerInteractUI>();
-    parts.containerPrompt->ThrowButton = ControlButton(InputType::ThrowBox);
-    parts.containerPrompt->DropButton = ControlButton(InputType::DropBox);
-    parts.containerPrompt->OpenCloseButton = ControlButton(InputType::BoxStateChanged);
+    parts.containerPrompt->ThrowButton = ControlButton(panel, InputType::ThrowBox);
+    parts.containerPrompt->DropButton = ControlButton(panel, InputType::DropBox);
+    parts.containerPrompt->OpenCloseButton = ControlButton(panel, InputType::BoxStateChanged);
 
     engine::Transform& canvas =
         TemplateUi::ScreenCanvas("FurniturePanelCanvas", &holder->GetTransform(), kPanelSortingOrder)
@@ -187,19 +188,14 @@ GameObject* BuildFloorGrid() {
 
 namespace Store1Furniture {
 
-Parts Build() {
+Parts Build(const PlayerPrefabParts& player, InteractUI& prompts, const ControlPanel& panel) {
     Parts parts;
     ShelfContainerPrefabs::Register(engine::Engine::Current().Assets());
     ShelfShipContainer::InstallRestorer();
-    BuildActions(parts);
-    BuildPrompts(parts);
+    BuildActions(player, parts);
+    BuildPrompts(&prompts, panel, parts);
     parts.hub = GameObject::Create("FurnitureHub")->AddComponent<StoreFurnitureHub>();
     parts.hub->floorGrid = BuildFloorGrid();
-    if (GameObject* starting = GameObject::Find("StartingShelf")) {
-        if (auto* shelf = starting->GetComponent<NormalShelf>()) {
-            parts.hub->AddCabin(*shelf);
-        }
-    }
     return parts;
 }
 

@@ -4,7 +4,10 @@
 // the player's three furniture actions, their prompts (the container buttons of the control panel, the
 // two placement panels and the hold circle) and the floor grid.
 
+class ControlPanel;
+class InteractUI;
 class MovableStuffsInteract;
+struct PlayerPrefabParts;
 class ShipContainerInteract;
 class ShipContainerInteractUI;
 class ShipContentInteract;
@@ -24,9 +27,9 @@ struct Parts {
     StoreFurnitureHub* hub = nullptr;
 };
 
-// After the player, the control panel and the prompt holder exist; what is missing of them is
-// logged and its part left out.
-Parts Build();
+// Gives the player its furniture actions and the prompt holder its furniture patterns, with the
+// control panel's container buttons; a player without a carry point is logged and left out.
+Parts Build(const PlayerPrefabParts& player, InteractUI& prompts, const ControlPanel& panel);
 
 // Delivers a shelf of that Shelf row as a bought one arrives: its container falls onto the delivery
 // bay's furniture point. False, logged, for a row the Shelf table lacks.

@@ -400,12 +400,13 @@ void BuildMarkers() {
 // The HUD first, so the player's button registry finds its buttons; the action buttons' canvas
 // sorts above the player's look area and stick.
 void BuildPlayerAndHud() {
-    BuildControlPanel();
-    BuildInteractUI(nullptr, {});
+    ControlPanel* panel = BuildControlPanel();
+    InteractUI* prompts = BuildInteractUI(nullptr, {});
     ToastManager* toasts = BuildToastManager();
     BuildTopBar(nullptr, toasts);
     const auto& spawn = Store1Layout::PlayerSpawn;
-    PlayerPrefab::Build(nullptr, spawn.position, spawn.yaw);
+    const PlayerPrefabParts player = PlayerPrefab::Build(nullptr, spawn.position, spawn.yaw);
+    Store1Furniture::Build(player, *prompts, *panel);
 }
 
 }  // namespace
@@ -424,5 +425,4 @@ void Store1Scene::Build(engine::Scene&) {
     BuildPlayerAndHud();
     Store1Day::BuildClock();
     BuildPopups();
-    Store1Furniture::Build();
 }

@@ -52,6 +52,11 @@ void StoreFurnitureHub::AddCabin(ICabin& cabin) {
 }
 
 void StoreFurnitureHub::Start() {
+    if (engine::GameObject* starting = engine::GameObject::Find("StartingShelf")) {
+        if (auto* shelf = starting->GetComponent<NormalShelf>()) {
+            AddCabin(*shelf);
+        }
+    }
     RestoreShelves();
     RestorePacks(GetDestroyCancellationToken()).Forget();
 }
