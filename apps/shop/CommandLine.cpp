@@ -101,6 +101,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.adTestPanel = true;
         } else if (argument == "--open-screen") {
             result.openScreen = NonEmpty(argument, value(), "a screen name");
+        } else if (argument == "--shelf-box") {
+            result.shelfBox = ParseNumber<int>(argument, value(), 0);
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -112,7 +114,8 @@ std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
            "[--screenshot FILE.png] [--view NAME] [--clock HH:MM] [--services-status N] "
            "[--remote-fetch-fails] [--ad-fill F] [--ad-latency S] [--ad-paid MICROS] [--ad-fail-present] "
-           "[--ad-close-early] [--ad-test-panel] [--exp N] [--blind-box N] [--open-screen NAME] [--help]\n"
+           "[--ad-close-early] [--ad-test-panel] [--exp N] [--blind-box N] [--open-screen NAME] [--shelf-box "
+           "ROW] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
@@ -132,5 +135,6 @@ std::string CommandLine::Usage() {
            "  --blind-box N     (debug) open the blind-box screen on a carton of N blind boxes\n"
            "  --ad-test-panel   open the ad test panel over the store (F9 opens and closes it)\n"
            "  --open-screen NAME (debug) open a screen once the store is up (OutOfEnergyPopUp, "
-           "OutOfDiamondPopUp)\n";
+           "OutOfDiamondPopUp)\n"
+           "  --shelf-box ROW   (debug) deliver a boxed shelf of that Shelf row to the delivery bay\n";
 }

@@ -35,6 +35,8 @@ struct CommandLine {
     bool adTestPanel = false;
     // A screen's template name to open once the scene is loaded.
     std::string openScreen;
+    // A shelf row whose delivery container drops onto the delivery bay once the scene is loaded.
+    std::optional<int> shelfBox;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -35,6 +35,7 @@
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/content/ScreenPreview.h"
+#include "game/content/Store1Furniture.h"
 #include "game/content/Store1Layout.h"
 #include "game/data/SaveDataService.h"
 #include "game/framework/services/Service.h"
@@ -175,6 +176,9 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
         return 2;
     }
     if (!options.openScreen.empty() && !ScreenPreview::Open(options.openScreen)) {
+        return 2;
+    }
+    if (options.shelfBox && !Store1Furniture::DropShelfBox(*options.shelfBox)) {
         return 2;
     }
     RunFrames(engine, presentation.get(), options, realTime);

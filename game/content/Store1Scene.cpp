@@ -23,6 +23,7 @@
 #include "game/content/PopupsPrefab.h"
 #include "game/content/Store1Cartons.h"
 #include "game/content/Store1Day.h"
+#include "game/content/Store1Furniture.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Spawner.h"
 #include "game/content/ToastManagerPrefab.h"
@@ -404,15 +405,17 @@ void BuildMarkers() {
 
 // The HUD first, so the player's button registry finds its buttons; the action buttons' canvas
 // sorts above the player's look area and stick, and rises above the banner while it shows.
-void BuildPlayerAndHud(AdNetworkBanner* banner) {
+// Returns the floor grid of the furniture placing.
+engine::GameObject* BuildPlayerAndHud(AdNetworkBanner* banner) {
     ControlPanel* controls = BuildControlPanel();
     controls->GetGameObject().AddComponent<BannerClearance>(
         banner, controls->GetComponent<engine::RectTransform>(), banner->Height());
-    BuildInteractUI(nullptr, {});
+    InteractUI* prompts = BuildInteractUI(nullptr, {});
     ToastManager* toasts = BuildToastManager();
     BuildTopBar(nullptr, toasts);
     const auto& spawn = Store1Layout::PlayerSpawn;
-    PlayerPrefab::Build(nullptr, spawn.position, spawn.yaw);
+    const PlayerPrefabParts player = PlayerPrefab::Build(nullptr, spawn.position, spawn.yaw);
+    return Store1Furniture::Build(player, *prompts, *controls).floorGrid;
 }
 
 }  // namespace
@@ -429,9 +432,9 @@ void Store1Scene::Build(engine::Scene&) {
     Store1Day::BuildProps();
     BuildLights();
     Store1Day::BuildDaylight();
-    BuildPlayerAndHud(banner);
+    engine::GameObject* floorGrid = BuildPlayerAndHud(banner);
     Store1Cartons::Build();
     Store1Day::BuildClock();
-    Store1Spawner::Build();
+    Store1Spawner::Build(floorGrid);
     BuildPopups();
 }

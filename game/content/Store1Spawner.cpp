@@ -28,7 +28,7 @@ engine::GameObject* Found(std::string_view name) {
 
 }  // namespace
 
-Spawner* Build() {
+Spawner* Build(engine::GameObject* floorGrid) {
     // The spawner's creation reads its scene values, so they are all set before any of it runs.
     engine::ActivationBatch batch;
     NormalShelf* shelf = Store1Shelves::Build();
@@ -55,6 +55,7 @@ Spawner* Build() {
         spawner->AddCabin(shelf);
     }
     spawner->ShopHouseManager = house;
+    spawner->FloorGrid = floorGrid;
     spawner->spawnPositions = drops;
     spawner->customerTutPoint = Found(Store1Layout::CustomerTutPoint.name);
     return spawner;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/world/delivery/ItemPackSpawner.h"
+#include "game/world/delivery/ShelfPackSpawner.h"
 
 namespace {
 
@@ -12,10 +13,9 @@ std::unique_ptr<IShipperSpawner> Make() {
     return std::make_unique<T>();
 }
 
-// The spawner of shelf containers joins its entry when it exists.
 constexpr SpawnerFactory::Kind kKinds[] = {
     {SpawnerFactory::ItemPackSpawner, &Make<::ItemPackSpawner>},
-    {SpawnerFactory::ShelfPackSpawner, nullptr},
+    {SpawnerFactory::ShelfPackSpawner, &Make<::ShelfPackSpawner>},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/OperationCanceled.h"
+#include "game/world/furniture/ShipContainerInteract.h"
+#include "game/world/furniture/ShipContentInteract.h"
 #include "game/world/interact/ICamFixedObject.h"
 #include "game/world/interact/IInteractUI.h"
 #include "game/world/interact/IInteractable.h"
@@ -91,16 +93,34 @@ engine::Task<void> InteractiveInputResolver::ChangeInteract(IInteractable& model
     return Interact(model, true);
 }
 
-engine::Task<void> InteractiveInputResolver::Interact(IInteractable& interactable, bool releaseFirst) {
+engine::Task<void> InteractiveInputResolver::ChangeMovableInteract(ShipContainerInteract& containerInteract,
+                                                                   IInteractable& model) {
+    ShipContentInteract* placing = nullptr;
+    for (const engine::Ref<IInteractAction<>>& action : interactAction) {
+        if ((placing = dynamic_cast<ShipContentInteract*>(action.Get()))) {
+            break;
+        }
+    }
+    if (!placing) {
+        co_return;
+    }
+    placing->ContainerInteract = &containerInteract;
+    co_await Interact(model, true, placing);
+}
+
+engine::Task<void> InteractiveInputResolver::Interact(IInteractable& interactable, bool releaseFirst,
+                                                      IInteractAction<>* forced) {
     const engine::Ref<InteractiveInputResolver> self(this);
     const engine::Ref<IInteractable> target = RefOf(&interactable);
     isPickingUp = true;
-    if (IInteractAction<>* action = FindAction(interactable.InteractableType())) {
+    if (IInteractAction<>* action = forced ? forced : FindAction(interactable.InteractableType())) {
         const engine::Ref<IInteractAction<>> actionRef = RefOf(action);
         if (releaseFirst) {
             Release();
         }
-        const engine::CancellationToken token = cancellationTokenSource.Token();
+        // A switch between actions is no pick-up by the finger: lifting it does not call it off.
+        const engine::CancellationToken token =
+            releaseFirst ? engine::CancellationToken() : cancellationTokenSource.Token();
         bool canceled = false;
         try {
             if (IInteractUI* prompts = IInteractUI::Find()) {

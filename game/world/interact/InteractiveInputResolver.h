@@ -20,6 +20,7 @@ class ICamFixedObject;
 class IInteractable;
 class MainPlayer;
 class RaycastShooter;
+class ShipContainerInteract;
 
 class InteractiveInputResolver final : public engine::Component {
 public:
@@ -39,6 +40,9 @@ public:
     engine::Task<void> PickUpInRange(IInteractable& interactable);
     // As PickUpInRange, with the running action and its prompt dropped first.
     engine::Task<void> ChangeInteract(IInteractable& model);
+    // As ChangeInteract, with the player's ShipContentInteract as the action, linked to the container
+    // action that opened the model.
+    engine::Task<void> ChangeMovableInteract(ShipContainerInteract& containerInteract, IInteractable& model);
     // Every action calls this when it ends.
     void Release();
 
@@ -51,7 +55,9 @@ public:
 
 private:
     IInteractAction<>* FindAction(std::type_index type) const;
-    engine::Task<void> Interact(IInteractable& interactable, bool releaseFirst);
+    // `forced`: the action to use in place of the one the interactable names.
+    engine::Task<void> Interact(IInteractable& interactable, bool releaseFirst,
+                                IInteractAction<>* forced = nullptr);
 
     std::vector<engine::Ref<IInteractAction<>>> interactAction;
     engine::Ref<engine::Transform> pickUpTransform;

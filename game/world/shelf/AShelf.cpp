@@ -13,6 +13,7 @@
 #include "game/data/tables/Database.h"
 #include "game/data/tables/Item.h"
 #include "game/framework/services/Service.h"
+#include "game/world/furniture/MovableStuffsInteract.h"
 #include "game/world/goods/Goods.h"
 #include "game/world/goods/SpawnerUtility.h"
 #include "game/world/shelf/PartitionSlot.h"
@@ -148,8 +149,7 @@ void AShelf<T>::OnPlace() {
 
 template <class T>
 std::type_index AShelf<T>::InteractableType() const {
-    // No action handles shelves until the furniture-moving action names this type as its own.
-    return typeid(IMovableObject);
+    return typeid(MovableStuffsInteract);
 }
 
 template <class T>

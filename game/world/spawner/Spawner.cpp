@@ -134,6 +134,14 @@ void Spawner::AddCabin(ICabin* cabin) {
     Cabins.push_back(engine::Ref<ICabin>::Of(owner, cabin));
 }
 
+void Spawner::AddCabin(ICabin& cabin) {
+    const bool listed = std::any_of(Cabins.begin(), Cabins.end(),
+                                    [&cabin](const auto& each) { return each.Get() == &cabin; });
+    if (!listed) {
+        AddCabin(&cabin);
+    }
+}
+
 ICabin* Spawner::GetCabin(const IPartition* partition) const {
     for (const auto& cabin : Cabins) {
         if (!cabin) {

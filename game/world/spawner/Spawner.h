@@ -17,6 +17,7 @@
 #include "game/world/delivery/IShipperSpawner.h"
 #include "game/world/delivery/PackIdGenerator.h"
 #include "game/world/delivery/SpawnPositions.h"
+#include "game/world/furniture/IStoreSpawner.h"
 #include "game/world/shelf/ICabin.h"
 #include "game/world/spawner/ICheckoutZone.h"
 
@@ -29,7 +30,7 @@ class ShopHouseManager;
 // restores the saved shelves, cartons, furniture containers and customers, then runs the day's
 // customer schedule. It holds what other store components reach through it (the shelves, the
 // counters, the building), counts the customers inside and drops deliveries into the world.
-class Spawner : public MonoSingleton<Spawner> {
+class Spawner : public MonoSingleton<Spawner>, public IStoreSpawner {
 public:
     // Game minutes from opening (09:00) to closing (21:00).
     static constexpr int kDayGameMinutes = 720;
@@ -77,6 +78,9 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
     void AddCabin(ICabin* cabin);
+    // IStoreSpawner: a shelf placed again (moved) stays listed once.
+    void AddCabin(ICabin& cabin) override;
+    engine::GameObject* GetFloorGrid() const override { return FloorGrid.Get(); }
     // The shelf holding the level; nullptr when none does.
     ICabin* GetCabin(const IPartition* partition) const;
     // Some shelf has goods and a free standing point, and the counters' queues have room.

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the furniture flows need of the store's hub: its shelf list and its floor grid. The store
+// scene's hub implements it; the flows find it in the loaded scenes.
+
+#include "engine/core/GameObject.h"
+
+class ICabin;
+
+class IStoreSpawner {
+public:
+    virtual ~IStoreSpawner() = default;
+
+    // Adds a newly placed shelf to the shelves customers shop from; a shelf listed already stays once.
+    virtual void AddCabin(ICabin& cabin) = 0;
+    // The grid shown over the floor while something is being placed; nullptr when the scene has none.
+    virtual engine::GameObject* GetFloorGrid() const = 0;
+
+    // The hub of the loaded scenes; nullptr when there is none.
+    static IStoreSpawner* Find() { return engine::GameObject::FindObjectOfType<IStoreSpawner>(); }
+    // Shows or hides the hub's floor grid; nothing without a hub or a grid.
+    static void ShowFloorGrid(bool show) {
+        IStoreSpawner* hub = Find();
+        if (engine::GameObject* grid = hub ? hub->GetFloorGrid() : nullptr) {
+            grid->SetActive(show);
+        }
+    }
+};
