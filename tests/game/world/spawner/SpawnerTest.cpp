@@ -299,11 +299,12 @@ TEST_F(SpawnerTest, ADropTakesAnIdNoSavedCartonHoldsAndWritesItsRecordAtOnce) {
     spawner.SpawnPack(3).Forget();
     spawner.SpawnPack(41).Forget();
     StandInCarton* placed = nullptr;
-    [&]() -> engine::Task<void> {
-        engine::Ref<engine::GameObject> box = co_await spawner.SpawnPackAtPosition(4, {2.f, 1.f, 3.f});
-        placed = box->GetComponent<StandInCarton>();
-    }()
-                 .Forget();
+    // The coroutine takes what it needs as parameters: a capturing lambda dies at its first wait.
+    const auto spawnAt = [](Spawner& hub, StandInCarton*& out) -> engine::Task<void> {
+        engine::Ref<engine::GameObject> box = co_await hub.SpawnPackAtPosition(4, {2.f, 1.f, 3.f});
+        out = box->GetComponent<StandInCarton>();
+    };
+    spawnAt(spawner, placed).Forget();
     RunUntil([&] { return placed != nullptr; });
     RunUntil([&] { return All<StandInCarton>().size() == 7u; });
     // Ids go out as the cartons' models arrive; each record says which pack it is.
