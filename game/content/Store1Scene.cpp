@@ -21,6 +21,7 @@
 #include "game/content/ControlPanelPrefab.h"
 #include "game/content/PlayerPrefab.h"
 #include "game/content/PopupsPrefab.h"
+#include "game/content/ShippingOrderPanelPrefab.h"
 #include "game/content/Store1Day.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Shelves.h"
@@ -432,4 +433,5 @@ void Store1Scene::Build(engine::Scene&) {
     BuildPlayerAndHud(banner);
     Store1Day::BuildClock();
     BuildPopups();
+    BuildShippingOrderPanel(nullptr);
 }
