@@ -2,13 +2,19 @@
 
 #include "engine/assets/Resources.h"
 #include "game/content/LevelUpPopUpPrefab.h"
+#include "game/content/NormalShopPopUpPrefab.h"
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
 #include "game/content/OutOfDiamondPopUpPrefab.h"
 #include "game/content/OutOfEnergyPopUpPrefab.h"
 #include "game/live/ads/ThirdPartyPersistent.h"
+#include "game/live/packs/OwnedPacks.h"
+#include "game/live/thirdparty/AnalyticsLogUtil.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
+#include "game/ui/ordershop/NormalShopPopUp.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
+#include "game/ui/popups/ScreenAnalytics.h"
+#include "game/ui/shipping/ShippingTimeUtility.h"
 #include "game/ui/topbar/TopBarScreens.h"
 
 void RegisterGamePopups() {
@@ -21,4 +27,8 @@ void RegisterGamePopups() {
     ScreenAds::ShowRewardAds = [](ScreenAds::Action success, ScreenAds::Action failure) {
         ThirdPartyPersistent::Instance()->ShowRewardAds(std::move(success), std::move(failure));
     };
+    engine::Resources::Register(Popups::normalshoppopup.Path(), &BuildNormalShopPopUp);
+    TopBarScreens::orderShop = [] { NormalShopPopUp::Open(); };
+    ShippingTimeUtility::flashShipOwned = &OwnedPacks::FlashShip;
+    ScreenAnalytics::LogGamePlayBooster = &AnalyticsLogUtil::LogGamePlayBooster;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/suggestsupply/SupplyShortage.h"
+#include "game/ui/topbar/TopBarScreens.h"
 
 namespace {
 
@@ -13,10 +14,12 @@ struct Preview {
     bool (*open)();
 };
 
-const std::array<Preview, 2>& Previews() {
-    static const std::array<Preview, 2> previews{{
+const std::array<Preview, 3>& Previews() {
+    static const std::array<Preview, 3> previews{{
         {&Popups::outofenergypopup, [] { return SupplyShortage::ShowOutOfEnergy(); }},
         {&Popups::outofdiamondpopup, [] { return SupplyShortage::ShowOutOfDiamond(); }},
+        // As the top bar's Order button opens it.
+        {&Popups::normalshoppopup, [] { return TopBarScreens::OpenOrderShop(); }},
     }};
     return previews;
 }

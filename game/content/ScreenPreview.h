@@ -9,7 +9,8 @@ class ScreenPreview {
 public:
     ScreenPreview() = delete;
 
-    // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp". False, with the reason
+    // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp", and the order shop,
+    // "NormalShopPopUp". False, with the reason
     // logged, for another name or when the scene cannot have the screen.
     static bool Open(const std::string& name);
 };

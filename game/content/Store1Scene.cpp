@@ -21,6 +21,7 @@
 #include "game/content/ControlPanelPrefab.h"
 #include "game/content/PlayerPrefab.h"
 #include "game/content/PopupsPrefab.h"
+#include "game/content/ShippingOrderPanelPrefab.h"
 #include "game/content/Store1Cartons.h"
 #include "game/content/Store1Day.h"
 #include "game/content/Store1Furniture.h"
@@ -32,6 +33,7 @@
 #include "game/live/ads/BannerClearance.h"
 #include "game/ui/controlpanel/ControlPanel.h"
 #include "game/world/GameLayers.h"
+#include "game/world/spawner/Spawner.h"
 
 namespace {
 
@@ -435,6 +437,7 @@ void Store1Scene::Build(engine::Scene&) {
     engine::GameObject* floorGrid = BuildPlayerAndHud(banner);
     Store1Cartons::Build();
     Store1Day::BuildClock();
-    Store1Spawner::Build(floorGrid);
+    Spawner* spawner = Store1Spawner::Build(floorGrid);
     BuildPopups();
+    BuildShippingOrderPanel(nullptr, spawner->spawnPositions.Get());
 }

@@ -24,6 +24,7 @@
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
 #include "game/ui/controlpanel/InputComponent.h"
+#include "game/ui/shipping/IOnStartNewShippingOrder.h"
 #include "game/world/GameLayers.h"
 #include "game/world/banner/StoreStateBanner.h"
 #include "game/world/carton/CartonBox.h"
@@ -405,6 +406,40 @@ TEST_F(Store1CartonsTest, TheBannerStartsADayBeforeNineInTheEveningAndShowsTheSt
         framework::StaticSlots::ResetAll();
         Boot();
     }
+}
+
+TEST_F(Store1CartonsTest, AnOrderedCartonDropsOntoTheDeliveryBayWhenItsNinetySecondsAreUp) {
+    Launch();
+    const std::size_t before = engine::GameObject::FindObjectsOfType<CartonBox>().size();
+    const std::size_t records = Saves().PackageSaveData->PackData.size();
+    IOnStartNewShippingOrder::Publish(Store1Cartons::StartingCartonPack, 9.6f, 1,
+                                      std::string(SpawnerFactory::ItemPackSpawner));
+    const auto pass = [this](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+            Clock().Advance(std::chrono::microseconds(16'667));
+            Step();
+        }
+    };
+    pass(85.0);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<CartonBox>().size(), before) << "still on its way";
+
+    pass(10.0);
+    const auto boxes = engine::GameObject::FindObjectsOfType<CartonBox>();
+    ASSERT_EQ(boxes.size(), before + 1);
+    ASSERT_EQ(Saves().PackageSaveData->PackData.size(), records + 1);
+    const auto& record = Saves().PackageSaveData->PackData.back();
+    EXPECT_EQ(record->ID, Store1Cartons::StartingCartonPack);
+    // It fell from above the bay onto one of its drop points and lies there.
+    const auto dropped = std::find_if(boxes.begin(), boxes.end(),
+                                      [&](CartonBox* box) { return box->JsonID() == record->JsonID(); });
+    ASSERT_NE(dropped, boxes.end());
+    const glm::vec3 landed = (*dropped)->GetTransform().Position();
+    EXPECT_LT(landed.y, 0.5f);
+    const auto points = Store1Layout::DropPoints();
+    const bool onAPoint = std::any_of(points.begin(), points.end(), [&](const auto& point) {
+        return glm::length(glm::vec2(landed.x - point.position.x, landed.z - point.position.z)) < 0.5f;
+    });
+    EXPECT_TRUE(onAPoint) << landed.x << ", " << landed.z;
 }
 
 }  // namespace
