@@ -5,11 +5,16 @@
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
 #include "game/content/OutOfDiamondPopUpPrefab.h"
 #include "game/content/OutOfEnergyPopUpPrefab.h"
+#include "game/content/PriceTagPopUpPrefab.h"
 #include "game/live/ads/ThirdPartyPersistent.h"
+#include "game/live/thirdparty/AnalyticsLogUtil.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
+#include "game/ui/popups/ScreenAnalytics.h"
+#include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/topbar/TopBarScreens.h"
+#include "game/world/interact/PriceTagScreens.h"
 
 void RegisterGamePopups() {
     engine::Resources::Register(Popups::leveluppopup.Path(), &BuildLevelUpPopUp);
@@ -20,5 +25,10 @@ void RegisterGamePopups() {
     engine::Resources::Register(Popups::outofdiamondpopup.Path(), &BuildOutOfDiamondPopUp);
     ScreenAds::ShowRewardAds = [](ScreenAds::Action success, ScreenAds::Action failure) {
         ThirdPartyPersistent::Instance()->ShowRewardAds(std::move(success), std::move(failure));
+    };
+    engine::Resources::Register(Popups::pricetagpopup.Path(), &BuildPriceTagPopUp);
+    PriceTagScreens::priceTag = [](int idProduct) { return PriceTagPopUp::ShowFor(idProduct); };
+    ScreenAnalytics::LogGamePlayBooster = [](int boosterID) {
+        AnalyticsLogUtil::LogGamePlayBooster(boosterID);
     };
 }

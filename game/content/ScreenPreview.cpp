@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ui/popups/Popups.h"
+#include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/suggestsupply/SupplyShortage.h"
 
 namespace {
@@ -13,10 +14,11 @@ struct Preview {
     bool (*open)();
 };
 
-const std::array<Preview, 2>& Previews() {
-    static const std::array<Preview, 2> previews{{
+const std::array<Preview, 3>& Previews() {
+    static const std::array<Preview, 3> previews{{
         {&Popups::outofenergypopup, [] { return SupplyShortage::ShowOutOfEnergy(); }},
         {&Popups::outofdiamondpopup, [] { return SupplyShortage::ShowOutOfDiamond(); }},
+        {&Popups::pricetagpopup, [] { return PriceTagPopUp::ShowFor(ScreenPreview::kPricedProduct); }},
     }};
     return previews;
 }

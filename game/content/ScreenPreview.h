@@ -9,7 +9,11 @@ class ScreenPreview {
 public:
     ScreenPreview() = delete;
 
-    // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp". False, with the reason
+    // The product the price tag screen opens for.
+    static constexpr int kPricedProduct = 1;
+
+    // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp", and the price tag,
+    // "PriceTagPopUp". False, with the reason
     // logged, for another name or when the scene cannot have the screen.
     static bool Open(const std::string& name);
 };
