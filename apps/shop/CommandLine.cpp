@@ -132,5 +132,5 @@ std::string CommandLine::Usage() {
            "  --blind-box N     (debug) open the blind-box screen on a carton of N blind boxes\n"
            "  --ad-test-panel   open the ad test panel over the store (F9 opens and closes it)\n"
            "  --open-screen NAME (debug) open a screen once the store is up (OutOfEnergyPopUp, "
-           "OutOfDiamondPopUp)\n";
+           "OutOfDiamondPopUp, PriceTagPopUp)\n";
 }

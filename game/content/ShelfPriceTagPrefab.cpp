@@ -9,8 +9,8 @@
 
 namespace {
 
-// About the width of one slot, a little taller than its block letters need.
-constexpr glm::vec2 kTagSize{0.13f, 0.075f};
+// Nearly the width of one slot, a little taller than its block letters need.
+constexpr glm::vec2 kTagSize{0.2f, 0.09f};
 
 }  // namespace
 
