@@ -6,6 +6,7 @@
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
 #include "game/content/OutOfDiamondPopUpPrefab.h"
 #include "game/content/OutOfEnergyPopUpPrefab.h"
+#include "game/content/PriceTagPopUpPrefab.h"
 #include "game/live/ads/ThirdPartyPersistent.h"
 #include "game/live/packs/OwnedPacks.h"
 #include "game/live/thirdparty/AnalyticsLogUtil.h"
@@ -14,8 +15,10 @@
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
 #include "game/ui/popups/ScreenAnalytics.h"
+#include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/shipping/ShippingTimeUtility.h"
 #include "game/ui/topbar/TopBarScreens.h"
+#include "game/world/interact/PriceTagScreens.h"
 
 void RegisterGamePopups() {
     engine::Resources::Register(Popups::leveluppopup.Path(), &BuildLevelUpPopUp);
@@ -31,4 +34,6 @@ void RegisterGamePopups() {
     TopBarScreens::orderShop = [] { NormalShopPopUp::Open(); };
     ShippingTimeUtility::flashShipOwned = &OwnedPacks::FlashShip;
     ScreenAnalytics::LogGamePlayBooster = &AnalyticsLogUtil::LogGamePlayBooster;
+    engine::Resources::Register(Popups::pricetagpopup.Path(), &BuildPriceTagPopUp);
+    PriceTagScreens::priceTag = [](int idProduct) { return PriceTagPopUp::ShowFor(idProduct); };
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ui/popups/Popups.h"
+#include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/suggestsupply/SupplyShortage.h"
 #include "game/ui/topbar/TopBarScreens.h"
 
@@ -14,12 +15,13 @@ struct Preview {
     bool (*open)();
 };
 
-const std::array<Preview, 3>& Previews() {
-    static const std::array<Preview, 3> previews{{
+const std::array<Preview, 4>& Previews() {
+    static const std::array<Preview, 4> previews{{
         {&Popups::outofenergypopup, [] { return SupplyShortage::ShowOutOfEnergy(); }},
         {&Popups::outofdiamondpopup, [] { return SupplyShortage::ShowOutOfDiamond(); }},
         // As the top bar's Order button opens it.
         {&Popups::normalshoppopup, [] { return TopBarScreens::OpenOrderShop(); }},
+        {&Popups::pricetagpopup, [] { return PriceTagPopUp::ShowFor(ScreenPreview::kPricedProduct); }},
     }};
     return previews;
 }

@@ -9,8 +9,11 @@ class ScreenPreview {
 public:
     ScreenPreview() = delete;
 
-    // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp", and the order shop,
-    // "NormalShopPopUp". False, with the reason
+    // The product the price tag screen opens for.
+    static constexpr int kPricedProduct = 1;
+
+    // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp", the order shop,
+    // "NormalShopPopUp", and the price tag, "PriceTagPopUp". False, with the reason
     // logged, for another name or when the scene cannot have the screen.
     static bool Open(const std::string& name);
 };

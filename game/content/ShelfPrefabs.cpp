@@ -19,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/ShelfPriceTagPrefab.h"
 #include "game/data/tables/Database.h"
 #include "game/data/tables/Shelf.h"
 #include "game/world/GameLayers.h"
@@ -201,6 +202,7 @@ GameObject* Build(const ShelfData& row, Transform* parent) {
         hoverRenderer->SetMesh(engine::Meshes::Quad({inner, top - board}));
         hoverRenderer->SetSharedMaterial(paint.highlight);
         partition->HoverRenders.emplace_back(hover);
+        BuildShelfPriceTag(*levelObject, *partition, board, innerDepth * 0.5f);
         shelf->Partition.push_back(engine::Ref<IPartition>(partition));
     }
 

@@ -197,13 +197,13 @@ engine::Task<void> ShippingOrderControl::Countdown(ShippingOrderRecord order,
     // Nothing is in progress while it drops: a speed-up now has nothing to charge for.
     shippingID = -1;
     co_await Drop(std::move(order));
-    ScreenAnalytics::Booster(NORMAL_SHIP);
+    ScreenAnalytics::LogBooster(NORMAL_SHIP);
 }
 
 engine::Task<void> ShippingOrderControl::DropLater(ShippingOrderRecord order, float delay) {
     co_await engine::Delay(delay, engine::DelayType::Unscaled, GetDestroyCancellationToken());
     co_await Drop(std::move(order));
-    ScreenAnalytics::Booster(NORMAL_SHIP);
+    ScreenAnalytics::LogBooster(NORMAL_SHIP);
 }
 
 engine::Task<void> ShippingOrderControl::Drop(ShippingOrderRecord order) {
@@ -252,7 +252,7 @@ void ShippingOrderControl::SpeedUp() {
                 services->Crashes().LogException(message);
             }
         }
-        ScreenAnalytics::Booster(FAST_SHIP);
+        ScreenAnalytics::LogBooster(FAST_SHIP);
     }
     shippingID = -1;
     energyCost = CostAt(1.f);
@@ -304,7 +304,7 @@ void ShippingOrderControl::OnAdsSpeedUp() {
             if (!self || self->shippingID < 0) {
                 return;
             }
-            ScreenAnalytics::Booster(SHIP_ADS);
+            ScreenAnalytics::LogBooster(SHIP_ADS);
             self->SpeedUp();
         },
         [] { ToastUtility::ShowErrorToast(kNoAds); });

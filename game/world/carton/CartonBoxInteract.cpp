@@ -18,12 +18,12 @@
 #include "game/data/tables/ItemData.h"
 #include "game/framework/services/Service.h"
 #include "game/utility/EngineUtilityExtension.h"
-#include "game/world/carton/IPriceTagScreens.h"
 #include "game/world/decoration/TrashBin.h"
 #include "game/world/goods/IGoods.h"
 #include "game/world/interact/IEnvironmentDecoration.h"
 #include "game/world/interact/ISavableObject.h"
 #include "game/world/interact/InteractiveInputResolver.h"
+#include "game/world/interact/PriceTagScreens.h"
 #include "game/world/interact/RaycastShooter.h"
 #include "game/world/player/CameraDragger.h"
 #include "game/world/player/GameCamera.h"
@@ -234,16 +234,10 @@ void CartonBoxInteract::CheckSetPrice(const CartonBox& box) const {
     if (unpriced.empty()) {
         return;
     }
-    IPriceTagScreens* screens = IPriceTagScreens::Find();
-    if (!screens) {
-        engine::Log::Info("No price screen to price product " + std::to_string(unpriced.front()) +
-                          (unpriced.size() > 1 ? " and others" : ""));
-        return;
-    }
     if (unpriced.size() == 1) {
-        screens->ShowPriceTag(unpriced.front());
+        PriceTagScreens::ShowPriceTag(unpriced.front());
     } else {
-        screens->ShowAllPriceTag();
+        PriceTagScreens::ShowAllPriceTag();
     }
 }
 

@@ -29,12 +29,12 @@
 #include "game/world/banner/StoreStateBanner.h"
 #include "game/world/carton/CartonBox.h"
 #include "game/world/carton/CartonBoxInteract.h"
-#include "game/world/carton/IPriceTagScreens.h"
 #include "game/world/clock/GameClock.h"
 #include "game/world/delivery/SpawnerFactory.h"
 #include "game/world/goods/BlindBox.h"
 #include "game/world/goods/IGoods.h"
 #include "game/world/interact/InteractiveInputResolver.h"
+#include "game/world/interact/PriceTagScreens.h"
 #include "game/world/interact/RaycastShooter.h"
 #include "game/world/player/CustomCharacterCamera.h"
 #include "game/world/player/InputSystem.h"
@@ -47,13 +47,22 @@ namespace {
 
 using Vantor::Dravo::Runtime::Service;
 
-// The price screens, as the interface will show them.
-class PriceScreens final : public engine::Component, public IPriceTagScreens {
-public:
-    std::vector<int> single;
-    int lists = 0;
-    void ShowPriceTag(int productID) override { single.push_back(productID); }
-    void ShowAllPriceTag() override { ++lists; }
+// What the price screens were asked to show.
+struct PriceScreens {
+    static inline std::vector<int> single;
+    static inline int lists = 0;
+    static void Install() {
+        single.clear();
+        lists = 0;
+        PriceTagScreens::priceTag = [](int productID) {
+            single.push_back(productID);
+            return true;
+        };
+        PriceTagScreens::allPriceTag = [] {
+            ++lists;
+            return true;
+        };
+    }
 };
 
 // The real store scene with its save records, driven through the player's keys and buttons; a
@@ -189,7 +198,7 @@ private:
 
 TEST_F(Store1CartonsTest, TheStartingCartonIsCarriedStockedOnePerPressOverflowingToANeighbourThenTrashed) {
     Launch();
-    auto* prices = engine::GameObject::Create("PriceScreens")->AddComponent<PriceScreens>();
+    PriceScreens::Install();
     CartonBox* box = Carton();
     ASSERT_NE(box, nullptr);
     EXPECT_LT(glm::length(box->GetTransform().Position() - Store1Cartons::StartingCartonPosition), 0.1f);
@@ -235,8 +244,8 @@ TEST_F(Store1CartonsTest, TheStartingCartonIsCarriedStockedOnePerPressOverflowin
     // The emptied carton's record is gone, and the box forgets its id, which a new carton may get.
     EXPECT_EQ(Record(id), nullptr);
     EXPECT_EQ(box->JsonID(), -1);
-    EXPECT_EQ(prices->single, std::vector<int>{item});
-    EXPECT_EQ(prices->lists, 0);
+    EXPECT_EQ(PriceScreens::single, std::vector<int>{item});
+    EXPECT_EQ(PriceScreens::lists, 0);
 
     // An empty box goes nowhere but into the bin.
     PressE();
