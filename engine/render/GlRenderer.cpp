@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -26,18 +28,34 @@
 namespace engine {
 namespace {
 
-constexpr const char* kSurfaceVertex = R"(#version 330 core
+// Compiled twice: as is for single draws, and with INSTANCED defined for batches, where the model
+// matrix, normal matrix, colour and texture transform come per instance from the instance buffer.
+constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+#ifdef INSTANCED
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iMainTexST;
+flat out vec4 vColor;
+#define uModel iModel
+#define uNormalMatrix iNormalMatrix
+#define uMainTexST iMainTexST
+#else
 uniform mat4 uModel;
-uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainTexST;
+#endif
+uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
+#ifdef INSTANCED
+    vColor = iColor;
+#endif
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
@@ -46,12 +64,17 @@ void main() {
 }
 )";
 
-constexpr const char* kSurfaceFragment = R"(#version 330 core
+constexpr const char* kSurfaceFragment = R"(
 const int kMaxLights = 4;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+#ifdef INSTANCED
+flat in vec4 vColor;
+#define uColor vColor
+#else
 uniform vec4 uColor;
+#endif
 uniform sampler2D uTexture;
 uniform bool uLit;
 uniform vec3 uAmbient;
@@ -109,6 +132,10 @@ void main() {
 }
 )";
 
+std::string SurfaceSource(const char* body, bool instanced) {
+    return std::string("#version 330 core\n") + (instanced ? "#define INSTANCED\n" : "") + body;
+}
+
 constexpr glm::vec4 kWhite(1.f);
 constexpr glm::vec4 kDefaultOutlineColour(1.f);
 constexpr int kFloatsPerVertex = 11;  // position, normal, uv, outline normal
@@ -129,7 +156,28 @@ struct GpuMesh {
     GLuint vbo = 0;
     GLuint ebo = 0;
     GLsizei indexCount = 0;
+    mutable bool instanceDivisorsSet = false;  // set up the first time a batch draws it
     std::weak_ptr<const Mesh> mesh;
+};
+
+// What one opaque surface pass of a batch needs, as laid out in the instance buffer.
+struct InstanceData {
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+    glm::vec4 colour;
+    glm::vec4 textureST;
+};
+static_assert(sizeof(InstanceData) == 33 * sizeof(float), "the instance buffer is tightly packed");
+constexpr GLuint kFirstInstanceLocation = 4;
+
+// An opaque surface pass waiting for its batch: passes with the same mesh, shading and texture
+// are drawn together.
+struct QueuedSurface {
+    const GpuMesh* gpu;
+    std::uint64_t meshId;
+    bool lit;
+    std::string_view texture;
+    std::uint32_t instance;  // into the frame's instance data
 };
 
 struct GpuTexture {
@@ -152,20 +200,58 @@ void DeleteMesh(GpuMesh& gpu) {
     glDeleteBuffers(1, &gpu.ebo);
 }
 
+// The six planes of a view-projection's frustum, normals pointing inwards (unnormalised).
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
+    const glm::mat4 m = glm::transpose(viewProjection);
+    return {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+}
+
+// Whether the mesh's bounding sphere under `model` reaches into the frustum.
+bool InFrustum(const std::array<glm::vec4, 6>& planes, const Mesh& mesh, const glm::mat4& model) {
+    const glm::vec3 centre(model * glm::vec4((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f, 1.f));
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    const float radius = glm::length(mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f * scale;
+    for (const glm::vec4& plane : planes) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 glm::mat3 NormalMatrix(const glm::mat4& model) {
     return glm::transpose(glm::inverse(glm::mat3(model)));
 }
 
 }  // namespace
 
+struct SurfaceUniforms {
+    GLint model, viewProjection, normalMatrix, mainTexST, color, texture, lit, ambient, lightCount,
+        lightDirections, lightColors, cameraPosition;
+
+    explicit SurfaceUniforms(const GlProgram& program)
+        : model(program.Uniform("uModel")),
+          viewProjection(program.Uniform("uViewProjection")),
+          normalMatrix(program.Uniform("uNormalMatrix")),
+          mainTexST(program.Uniform("uMainTexST")),
+          color(program.Uniform("uColor")),
+          texture(program.Uniform("uTexture")),
+          lit(program.Uniform("uLit")),
+          ambient(program.Uniform("uAmbient")),
+          lightCount(program.Uniform("uLightCount")),
+          lightDirections(program.Uniform("uLightDirections")),
+          lightColors(program.Uniform("uLightColors")),
+          cameraPosition(program.Uniform("uCameraPosition")) {}
+};
+
 struct GlRenderer::State {
-    GlProgram surface{kSurfaceVertex, kSurfaceFragment};
+    GlProgram surface{SurfaceSource(kSurfaceVertex, false), SurfaceSource(kSurfaceFragment, false)};
+    GlProgram instancedSurface{SurfaceSource(kSurfaceVertex, true), SurfaceSource(kSurfaceFragment, true)};
     GlProgram outline{kOutlineVertex, kOutlineFragment};
 
-    struct {
-        GLint model, viewProjection, normalMatrix, mainTexST, color, texture, lit, ambient, lightCount,
-            lightDirections, lightColors, cameraPosition;
-    } su{};
+    SurfaceUniforms su{surface};
+    SurfaceUniforms iu{instancedSurface};
     struct {
         GLint model, viewProjection, normalMatrix, offsetScale, color;
     } ou{};
@@ -184,19 +270,14 @@ struct GlRenderer::State {
     GLuint boundTexture = 0;
     bool reportedGlError = false;
 
+    bool instancing = true;
+    GLuint instanceBuffer = 0;
+    std::vector<InstanceData> instances;
+    std::vector<InstanceData> sortedInstances;
+    std::vector<QueuedSurface> queued;
+
     State() {
-        su.model = surface.Uniform("uModel");
-        su.viewProjection = surface.Uniform("uViewProjection");
-        su.normalMatrix = surface.Uniform("uNormalMatrix");
-        su.mainTexST = surface.Uniform("uMainTexST");
-        su.color = surface.Uniform("uColor");
-        su.texture = surface.Uniform("uTexture");
-        su.lit = surface.Uniform("uLit");
-        su.ambient = surface.Uniform("uAmbient");
-        su.lightCount = surface.Uniform("uLightCount");
-        su.lightDirections = surface.Uniform("uLightDirections");
-        su.lightColors = surface.Uniform("uLightColors");
-        su.cameraPosition = surface.Uniform("uCameraPosition");
+        glGenBuffers(1, &instanceBuffer);
         ou.model = outline.Uniform("uModel");
         ou.viewProjection = outline.Uniform("uViewProjection");
         ou.normalMatrix = outline.Uniform("uNormalMatrix");
@@ -205,6 +286,7 @@ struct GlRenderer::State {
     }
 
     ~State() {
+        glDeleteBuffers(1, &instanceBuffer);
         for (auto& [id, gpu] : meshes) {
             DeleteMesh(gpu);
         }
@@ -316,10 +398,18 @@ struct GlRenderer::State {
 
     void SetFrameUniforms(const RenderWorld& world) {
         Use(surface);
-        glUniformMatrix4fv(su.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3fv(su.ambient, 1, glm::value_ptr(world.AmbientColor()));
-        glUniform3fv(su.cameraPosition, 1, glm::value_ptr(cameraPosition));
-        glUniform1i(su.texture, 0);
+        SetSurfaceFrameUniforms(world, su);
+        Use(instancedSurface);
+        SetSurfaceFrameUniforms(world, iu);
+        Use(outline);
+        glUniformMatrix4fv(ou.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    }
+
+    void SetSurfaceFrameUniforms(const RenderWorld& world, const SurfaceUniforms& u) {
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(world.AmbientColor()));
+        glUniform3fv(u.cameraPosition, 1, glm::value_ptr(cameraPosition));
+        glUniform1i(u.texture, 0);
         std::array<glm::vec3, kMaxLights> directions{};
         std::array<glm::vec3, kMaxLights> colours{};
         const int count = static_cast<int>(std::min<std::size_t>(world.Lights().size(), kMaxLights));
@@ -328,11 +418,9 @@ struct GlRenderer::State {
             directions[static_cast<std::size_t>(i)] = light.Direction();
             colours[static_cast<std::size_t>(i)] = light.Color() * light.Intensity();
         }
-        glUniform1i(su.lightCount, count);
-        glUniform3fv(su.lightDirections, kMaxLights, glm::value_ptr(directions[0]));
-        glUniform3fv(su.lightColors, kMaxLights, glm::value_ptr(colours[0]));
-        Use(outline);
-        glUniformMatrix4fv(ou.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform1i(u.lightCount, count);
+        glUniform3fv(u.lightDirections, kMaxLights, glm::value_ptr(directions[0]));
+        glUniform3fv(u.lightColors, kMaxLights, glm::value_ptr(colours[0]));
     }
 
     void DrawSurface(const GpuMesh& gpu, const glm::mat4& model, const glm::mat3& normalMatrix,
@@ -394,13 +482,20 @@ struct GlRenderer::State {
     void DrawOpaque(RenderWorld& world, RenderStats& stats) {
         TextureRegistry& textures = world.Textures();
         blended.clear();
+        queued.clear();
+        instances.clear();
+        const std::array<glm::vec4, 6> frustum = FrustumPlanes(viewProjection);
         for (MeshRenderer* renderer : world.MeshRenderers()) {
             const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
             if (!mesh || renderer->SharedMaterials().empty()) {
                 continue;
             }
-            const GpuMesh& gpu = MeshBuffers(mesh);
             const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+            // Out of view: software GL transforms every vertex it is given, seen or not.
+            if (!InFrustum(frustum, *mesh, model)) {
+                continue;
+            }
+            const GpuMesh& gpu = MeshBuffers(mesh);
             const glm::mat3 normalMatrix = NormalMatrix(model);
             const auto& materials = renderer->SharedMaterials();
             for (std::size_t i = 0; i < materials.size(); ++i) {
@@ -414,14 +509,21 @@ struct GlRenderer::State {
                             model * glm::vec4((mesh->BoundsMin() + mesh->BoundsMax()) * 0.5f, 1.f));
                         blended.push_back({0, glm::distance(centre, cameraPosition), renderer, i, nullptr});
                     } else {
-                        BindTexture(textures,
-                                    renderer->EffectiveTexture(material, shader_property::kMainTex));
-                        DrawSurface(
-                            gpu, model, normalMatrix, colour,
-                            renderer->EffectiveVector(material, shader_property::kMainTexST, {1, 1, 0, 0}),
-                            material.Shader() == ShaderKind::Lit);
+                        const std::string_view texture =
+                            renderer->EffectiveTexture(material, shader_property::kMainTex);
+                        const glm::vec4 textureST =
+                            renderer->EffectiveVector(material, shader_property::kMainTexST, {1, 1, 0, 0});
+                        const bool lit = material.Shader() == ShaderKind::Lit;
+                        if (instancing) {
+                            queued.push_back({&gpu, mesh->Id(), lit, texture,
+                                              static_cast<std::uint32_t>(instances.size())});
+                            instances.push_back({model, normalMatrix, colour, textureST});
+                        } else {
+                            BindTexture(textures, texture);
+                            DrawSurface(gpu, model, normalMatrix, colour, textureST, lit);
+                            ++stats.drawCalls;
+                        }
                         ++stats.meshes;
-                        ++stats.drawCalls;
                     }
                 }
                 const float width = renderer->EffectiveFloat(material, shader_property::kOutlineWidth, 0.f);
@@ -434,6 +536,66 @@ struct GlRenderer::State {
                 }
             }
         }
+        DrawQueued(textures, stats);
+    }
+
+    // The queued surfaces in runs of one mesh, shading and texture: a run of one as a single draw,
+    // longer ones as one instanced draw each from a single upload of the frame's instance data.
+    void DrawQueued(TextureRegistry& textures, RenderStats& stats) {
+        auto key = [](const QueuedSurface& q) { return std::tie(q.meshId, q.lit, q.texture); };
+        std::sort(queued.begin(), queued.end(),
+                  [&key](const QueuedSurface& a, const QueuedSurface& b) { return key(a) < key(b); });
+        sortedInstances.clear();
+        for (const QueuedSurface& q : queued) {
+            sortedInstances.push_back(instances[q.instance]);
+        }
+        if (!sortedInstances.empty()) {
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+            const auto bytes = static_cast<GLsizeiptr>(sortedInstances.size() * sizeof(InstanceData));
+            // Orphaned each frame, so the driver need not wait for the last frame's draws.
+            glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sortedInstances.data());
+        }
+        for (std::size_t first = 0; first < queued.size();) {
+            std::size_t end = first + 1;
+            while (end < queued.size() && key(queued[end]) == key(queued[first])) {
+                ++end;
+            }
+            const QueuedSurface& run = queued[first];
+            BindTexture(textures, run.texture);
+            if (end - first == 1) {
+                const InstanceData& one = sortedInstances[first];
+                DrawSurface(*run.gpu, one.model, one.normalMatrix, one.colour, one.textureST, run.lit);
+            } else {
+                DrawInstanced(*run.gpu, first, end - first, run.lit);
+                ++stats.batches;
+            }
+            ++stats.drawCalls;
+            first = end;
+        }
+    }
+
+    void DrawInstanced(const GpuMesh& gpu, std::size_t first, std::size_t count, bool lit) {
+        Use(instancedSurface);
+        glUniform1i(iu.lit, lit ? 1 : 0);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        // Columns of the two matrices, then colour and texture transform.
+        constexpr std::array<std::pair<GLint, std::size_t>, 9> attributes{
+            {{4, 0}, {4, 4}, {4, 8}, {4, 12}, {3, 16}, {3, 19}, {3, 22}, {4, 25}, {4, 29}}};
+        const std::size_t base = first * sizeof(InstanceData);
+        for (GLuint i = 0; i < attributes.size(); ++i) {
+            const GLuint location = kFirstInstanceLocation + i;
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, attributes[i].first, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                                  reinterpret_cast<const void*>(base + attributes[i].second * sizeof(float)));
+            if (!gpu.instanceDivisorsSet) {
+                glVertexAttribDivisor(location, 1);
+            }
+        }
+        gpu.instanceDivisorsSet = true;
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(count));
     }
 
     void QueueSprites(RenderWorld& world) {
@@ -563,6 +725,14 @@ RgbaImage GlRenderer::ReadPixels() {
         image.Data()[i] = 255;
     }
     return image;
+}
+
+void GlRenderer::SetInstancing(bool enabled) {
+    state_->instancing = enabled;
+}
+
+bool GlRenderer::Instancing() const {
+    return state_->instancing;
 }
 
 void GlRenderer::Finish() {

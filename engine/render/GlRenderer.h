@@ -13,6 +13,7 @@ class Window;
 struct RenderStats {
     int drawCalls = 0;
     int meshes = 0;    // surface passes of mesh renderers
+    int batches = 0;   // instanced draws among the draw calls
     int outlines = 0;  // silhouette passes
     int sprites = 0;
 };
@@ -20,9 +21,9 @@ struct RenderStats {
 // The OpenGL 3.3 core renderer. Each frame: clear, then the main camera's view (its viewport
 // rect and clear colour) of every enabled mesh renderer, lit by ambient plus up to kMaxLights
 // directional lights (Lambert with a little Blinn-Phong specular); outlines as back faces pushed
-// out along smoothed normals; then blended meshes and sprites far to near; then the overlays.
-// GPU copies of meshes and textures are made when first drawn. Needs the window's context
-// current whenever it is called, and must go before the window.
+// out along smoothed normals (opaque surfaces batched by mesh, shading and texture); then blended meshes and
+// sprites far to near; then the overlays. GPU copies of meshes and textures are made when first drawn. Needs
+// the window's context current whenever it is called, and must go before the window.
 class GlRenderer final : public Renderer {
 public:
     static constexpr int kMaxLights = 4;
@@ -42,6 +43,11 @@ public:
     unsigned int TextureId(RenderWorld& world, std::string_view key);
 
     const RenderStats& LastFrameStats() const { return stats_; }
+    // On by default: opaque surface passes sharing a mesh, shading and texture are drawn as one
+    // instanced batch, their transforms, colours and texture transforms per instance. Off, each
+    // pass is its own draw; the picture is the same either way.
+    void SetInstancing(bool enabled);
+    bool Instancing() const;
     // Blocks until the GPU has finished everything submitted (for timing).
     void Finish();
 

@@ -1,6 +1,7 @@
 #include "game/content/GoodsPrefabs.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ struct Shape {
     std::optional<Part> face;
 };
 
-Shape ShapeOf(std::string_view key) {
+Shape MakeShape(std::string_view key) {
     if (key == "Goods_Can") {
         return {Cylinder(0.3f, 0.72f), Cylinder(0.27f, 0.05f, 0.22f)};
     }
@@ -69,6 +70,16 @@ Shape ShapeOf(std::string_view key) {
     return {Box({0.8f, 0.96f, 0.42f}), Box({0.82f, 0.04f, 0.44f}, 0.46f)};
 }
 
+// Every model of a key shares its meshes (they never change), so the renderer draws them in batches.
+const Shape& ShapeOf(std::string_view key) {
+    static std::map<std::string, Shape, std::less<>> shapes;
+    auto found = shapes.find(key);
+    if (found == shapes.end()) {
+        found = shapes.emplace(std::string(key), MakeShape(key)).first;
+    }
+    return found->second;
+}
+
 const std::shared_ptr<engine::Material>& GoodsMaterial() {
     static const auto material = engine::Material::Create("Goods");
     return material;
@@ -84,7 +95,7 @@ engine::MeshRenderer* Draw(const std::string& name, const Part& part, Transform&
 }
 
 GameObject* Build(std::string_view key, Transform* parent) {
-    const Shape shape = ShapeOf(key);
+    const Shape& shape = ShapeOf(key);
     auto* root = GameObject::Create(std::string(key), parent);
     auto* outline = root->AddComponent<AdditionalOutlineMono>();
     auto* model = key == "Goods_BlindBox" ? GameObject::Create("Box", &root->GetTransform()) : root;

@@ -276,6 +276,67 @@ TEST_F(GlRendererTest, ALitSpriteIsShadedByTheLightsAboutItsFrontFace) {
     EXPECT_LT(red(turned), red(unlit) - 50) << "turned from the sun: only the ambient light";
 }
 
+TEST_F(GlRendererTest, InstancedBatchesDrawTheSameFrameAsSingleDraws) {
+    // Repeated cubes and spheres sharing materials, told apart by their transforms, property-block
+    // tints, textures and tiling; one translucent cube and an outlined one among them.
+    auto paint = Material::Create("Paint");
+    paint->SetColor({0.9f, 0.6f, 0.3f, 1.f});
+    auto label = Material::Create("Label", engine::ShaderKind::Unlit);
+    label->SetMainTexture("initials:Cola Zero");
+    for (int i = 0; i < 24; ++i) {
+        auto* object = GameObject::Create("Item");
+        object->GetTransform().SetPositionAndRotation(
+            {static_cast<float>(i % 6) - 2.5f, static_cast<float>(i / 6) - 1.5f,
+             6.f + 0.1f * static_cast<float>(i)},
+            engine::math::Euler({10.f * static_cast<float>(i), 25.f * static_cast<float>(i), 0.f}));
+        object->GetTransform().SetLocalScale(glm::vec3(0.4f + 0.03f * static_cast<float>(i % 5)));
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetMesh(i % 3 == 0 ? engine::PrimitiveType::Sphere : engine::PrimitiveType::Cube);
+        renderer->SetSharedMaterial(i % 4 == 0 ? label : paint);
+        engine::MaterialPropertyBlock block;
+        block.SetColor(property::kTint, {0.3f + 0.03f * static_cast<float>(i), 1.f,
+                                         1.f - 0.03f * static_cast<float>(i), i == 7 ? 0.5f : 1.f});
+        if (i % 8 == 4) {
+            block.SetTexture(property::kMainTex, "solid:40c080");
+            block.SetVector(property::kMainTexST, {2.f, 1.f, 0.25f, 0.f});
+        }
+        if (i == 10) {
+            block.SetFloat(property::kOutlineWidth, 1.f);
+        }
+        renderer->SetPropertyBlock(block);
+    }
+
+    Renderer().SetInstancing(false);
+    const RgbaImage single = Frame();
+    const engine::RenderStats singleStats = Renderer().LastFrameStats();
+    Renderer().SetInstancing(true);
+    const RgbaImage batched = Frame();
+    const engine::RenderStats batchedStats = Renderer().LastFrameStats();
+
+    EXPECT_EQ(singleStats.batches, 0);
+    EXPECT_GT(batchedStats.batches, 0);
+    EXPECT_LT(batchedStats.drawCalls, singleStats.drawCalls);
+    EXPECT_EQ(batchedStats.meshes, singleStats.meshes);
+    EXPECT_EQ(batchedStats.meshes, 24);
+    EXPECT_EQ(batchedStats.outlines, 1);
+    ASSERT_EQ(batched.ByteSize(), single.ByteSize());
+    int worst = 0;
+    int differing = 0;
+    for (std::size_t i = 0; i < single.ByteSize(); ++i) {
+        const int difference = std::abs(int(single.Data()[i]) - int(batched.Data()[i]));
+        worst = std::max(worst, difference);
+        differing += difference > 0 ? 1 : 0;
+    }
+    EXPECT_LE(worst, 1) << differing << " channels differ";
+    int covered = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            covered += ColourNear(batched, x, y, kClearBytes, 1) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(covered, kWidth * kHeight / 20) << "the items are in view";
+}
+
 TEST(WindowTest, ReportsCloseRequestsAndFailsClearlyWithoutGl) {
     {
         testing_support::ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
