@@ -11,9 +11,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/ScopedPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/serial/Json.h"
 #include "engine/text/DateTime.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/models/ShelfPack.h"
+#include "game/data/records/ShelfSaveData.h"
 
 namespace {
 
@@ -149,5 +151,82 @@ void BM_LoadAllRecords_Sqlite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAllRecords_Sqlite);
+
+// 30 shelves of four levels, eight goods on each: about 9 KB of stored text.
+void FillShelves(ShelfSaveData& shelves) {
+    for (int shelf = 0; shelf < 30; ++shelf) {
+        ShelfModel model(4);
+        model.SetJsonID(shelf);
+        model.ID = shelf % 5;
+        model.Position = {shelf * 1.5f, 0.f, 3.25f};
+        model.Rotation = {0.7071f, 0.f, 0.7071f, 0.f};
+        for (auto& level : model.PartitionModels) {
+            for (int slot = 0; slot < 8; ++slot) {
+                level.GoodsID.push_back(7 + (shelf + slot) % 17);
+            }
+        }
+        shelves.ShelfData.push_back(std::move(model));
+    }
+}
+
+// The record's write-through, as every shelf change makes it.
+void SaveShelves(benchmark::State& state) {
+    ShelfSaveData shelves;
+    shelves.Init();
+    FillShelves(shelves);
+    for (auto _ : state) {
+        shelves.Save();
+    }
+    const std::size_t bytes = engine::PlayerPrefs::GetString(shelves.PrefString()).size();
+    state.SetLabel(std::to_string(bytes) + " bytes");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// The floor under it: the same document's tree, built once, only dumped and stored.
+void DumpAndStoreShelves(benchmark::State& state) {
+    ShelfSaveData shelves;
+    shelves.Init();
+    FillShelves(shelves);
+    engine::Json tree;
+    engine::JsonCodec<ShelfSaveData>::Write(tree, shelves);
+    for (auto _ : state) {
+        engine::PlayerPrefs::SetString(shelves.PrefString(), engine::detail::Dump(tree, -1));
+    }
+    const std::size_t bytes = engine::PlayerPrefs::GetString(shelves.PrefString()).size();
+    state.SetLabel(std::to_string(bytes) + " bytes");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void BM_ShelfRecordSave_Sqlite(benchmark::State& state) {
+    BenchStore store;
+    if (!store.Ok()) {
+        state.SkipWithError("mkdtemp failed");
+        return;
+    }
+    SaveShelves(state);
+}
+BENCHMARK(BM_ShelfRecordSave_Sqlite);
+
+void BM_ShelfRecordDumpAndUpsert_Sqlite(benchmark::State& state) {
+    BenchStore store;
+    if (!store.Ok()) {
+        state.SkipWithError("mkdtemp failed");
+        return;
+    }
+    DumpAndStoreShelves(state);
+}
+BENCHMARK(BM_ShelfRecordDumpAndUpsert_Sqlite);
+
+void BM_ShelfRecordSave_Memory(benchmark::State& state) {
+    engine::ScopedPreferenceStore scope(std::make_shared<engine::MemoryPreferenceStore>());
+    SaveShelves(state);
+}
+BENCHMARK(BM_ShelfRecordSave_Memory);
+
+void BM_ShelfRecordDumpAndStore_Memory(benchmark::State& state) {
+    engine::ScopedPreferenceStore scope(std::make_shared<engine::MemoryPreferenceStore>());
+    DumpAndStoreShelves(state);
+}
+BENCHMARK(BM_ShelfRecordDumpAndStore_Memory);
 
 }  // namespace

@@ -3,9 +3,11 @@
 // Reading and writing records. Include this where records are written or read and where their type
 // registries are built; a record's own header needs only JsonMember.h.
 //
-// Writing puts every declared member, in declaration order. Reading assigns only what the text has:
-// an absent member, or one given as null, keeps the target's value; a nested record is read the same
-// way; a list is replaced whole. A present member of the wrong type throws JsonReadError naming it and
+// Writing puts every declared member, in declaration order. A codec may also have WriteText, which
+// writes the same value's text straight to a JsonTextWriter, character for character as Write's tree
+// dumps; WriteJsonText uses it where it is there and the tree where it is not. Reading assigns only what the
+// text has: an absent member, or one given as null, keeps the target's value; a nested record is read the
+// same way; a list is replaced whole. A present member of the wrong type throws JsonReadError naming it and
 // leaves the target as it was, because the whole text is decoded before anything is assigned.
 
 #include <concepts>
@@ -35,6 +37,7 @@
 #include "engine/serial/JsonFwd.h"
 #include "engine/serial/JsonMember.h"
 #include "engine/serial/JsonReadError.h"
+#include "engine/serial/JsonTextWriter.h"
 #include "engine/serial/JsonTypeRegistry.h"
 #include "engine/text/Decimal.h"
 
@@ -107,11 +110,43 @@ T CheckedInteger(Number number) {
 
 inline constexpr const char* kComponentNames[] = {"x", "y", "z", "w"};
 
+// A value's text through its codec's WriteText, or through the tree of a codec that has none.
+template <class T>
+void WriteValueText(JsonTextWriter& out, const T& value) {
+    if constexpr (requires { JsonCodec<T>::WriteText(out, value); }) {
+        JsonCodec<T>::WriteText(out, value);
+    } else {
+        Json tree;
+        JsonCodec<T>::Write(tree, value);
+        out.Tree(tree);
+    }
+}
+
+// A tree keeps one member per name, where the later value overwrites the earlier one in its place; text
+// written member by member would hold both, so only members of distinct names are written as text.
+template <class Members>
+constexpr bool HasDistinctNames(const Members& members) {
+    return std::apply(
+        [](const auto&... member) {
+            const std::string_view names[] = {std::string_view{}, member.name...};
+            for (std::size_t i = 1; i < std::size(names); ++i) {
+                for (std::size_t j = i + 1; j < std::size(names); ++j) {
+                    if (names[i] == names[j]) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        },
+        members);
+}
+
 }  // namespace detail
 
 template <>
 struct JsonCodec<bool> {
     static void Write(Json& out, bool value) { out = value; }
+    static void WriteText(JsonTextWriter& out, bool value) { out.Bool(value); }
     static void Read(const Json& in, bool& value) {
         detail::Expect(in.is_boolean(), in, "a boolean");
         value = in.get<bool>();
@@ -121,6 +156,13 @@ struct JsonCodec<bool> {
 template <std::integral T>
 struct JsonCodec<T> {
     static void Write(Json& out, T value) { out = value; }
+    static void WriteText(JsonTextWriter& out, T value) {
+        if constexpr (std::is_signed_v<T>) {
+            out.Integer(static_cast<std::int64_t>(value));
+        } else {
+            out.Unsigned(static_cast<std::uint64_t>(value));
+        }
+    }
     static void Read(const Json& in, T& value) {
         detail::Expect(in.is_number_integer(), in, "an integer");
         value = in.is_number_unsigned() ? detail::CheckedInteger<T>(in.get<std::uint64_t>())
@@ -132,6 +174,7 @@ struct JsonCodec<T> {
 template <>
 struct JsonCodec<char16_t> {
     static void Write(Json& out, char16_t value) { out = static_cast<std::uint16_t>(value); }
+    static void WriteText(JsonTextWriter& out, char16_t value) { out.Unsigned(value); }
     static void Read(const Json& in, char16_t& value) {
         std::uint16_t unit = 0;
         JsonCodec<std::uint16_t>::Read(in, unit);
@@ -142,12 +185,14 @@ struct JsonCodec<char16_t> {
 template <>
 struct JsonCodec<float> {
     static void Write(Json& out, float value) { out = detail::ShortestDouble(value); }
+    static void WriteText(JsonTextWriter& out, float value) { out.Number(detail::ShortestDouble(value)); }
     static void Read(const Json& in, float& value) { value = detail::ReadFloat(in); }
 };
 
 template <>
 struct JsonCodec<double> {
     static void Write(Json& out, double value) { out = value; }
+    static void WriteText(JsonTextWriter& out, double value) { out.Number(value); }
     static void Read(const Json& in, double& value) { value = detail::ReadNumber(in); }
 };
 
@@ -159,6 +204,9 @@ struct JsonCodec<T> {
     using Underlying = std::underlying_type_t<T>;
     static void Write(Json& out, T value) {
         JsonCodec<Underlying>::Write(out, static_cast<Underlying>(value));
+    }
+    static void WriteText(JsonTextWriter& out, T value) {
+        JsonCodec<Underlying>::WriteText(out, static_cast<Underlying>(value));
     }
     static bool TryRead(const Json& in, T& value) {
         Underlying number{};
@@ -180,6 +228,7 @@ struct JsonCodec<T> {
 template <>
 struct JsonCodec<std::string> {
     static void Write(Json& out, const std::string& value) { out = value; }
+    static void WriteText(JsonTextWriter& out, const std::string& value) { out.String(value); }
     static void Read(const Json& in, std::string& value) {
         detail::Expect(in.is_string(), in, "a string");
         value = in.get_ref<const std::string&>();
@@ -194,6 +243,13 @@ struct JsonCodec<std::vector<T, Allocator>> {
         for (const auto& element : list) {
             JsonCodec<T>::Write(out.emplace_back(), element);
         }
+    }
+    static void WriteText(JsonTextWriter& out, const std::vector<T, Allocator>& list) {
+        out.BeginArray();
+        for (const auto& element : list) {
+            detail::WriteValueText<T>(out, element);
+        }
+        out.EndArray();
     }
     static void Read(const Json& in, std::vector<T, Allocator>& list) {
         detail::Expect(in.is_array(), in, "an array");
@@ -223,6 +279,14 @@ struct JsonCodec<glm::vec<L, T, Q>> {
             JsonCodec<T>::Write(out[detail::kComponentNames[i]], vector[i]);
         }
     }
+    static void WriteText(JsonTextWriter& out, const glm::vec<L, T, Q>& vector) {
+        out.BeginObject();
+        for (glm::length_t i = 0; i < L; ++i) {
+            out.Key(detail::kComponentNames[i]);
+            detail::WriteValueText(out, vector[i]);
+        }
+        out.EndObject();
+    }
     static void Read(const Json& in, glm::vec<L, T, Q>& vector) {
         detail::Expect(in.is_object(), in, "an object");
         for (glm::length_t i = 0; i < L; ++i) {
@@ -240,6 +304,18 @@ struct JsonCodec<glm::qua<T, Q>> {
         JsonCodec<T>::Write(out["y"], rotation.y);
         JsonCodec<T>::Write(out["z"], rotation.z);
         JsonCodec<T>::Write(out["w"], rotation.w);
+    }
+    static void WriteText(JsonTextWriter& out, const glm::qua<T, Q>& rotation) {
+        out.BeginObject();
+        out.Key("x");
+        detail::WriteValueText(out, rotation.x);
+        out.Key("y");
+        detail::WriteValueText(out, rotation.y);
+        out.Key("z");
+        detail::WriteValueText(out, rotation.z);
+        out.Key("w");
+        detail::WriteValueText(out, rotation.w);
+        out.EndObject();
     }
     static void Read(const Json& in, glm::qua<T, Q>& rotation) {
         detail::Expect(in.is_object(), in, "an object");
@@ -266,6 +342,17 @@ void WriteComponents(Json& out, const T& value, const Members& members) {
 }
 
 template <class T, class Members>
+void WriteComponentsText(JsonTextWriter& out, const T& value, const Members& members) {
+    out.BeginObject();
+    std::apply(
+        [&](const auto&... member) {
+            ((out.Key(member.name), WriteValueText(out, value.*member.pointer)), ...);
+        },
+        members);
+    out.EndObject();
+}
+
+template <class T, class Members>
 void ReadComponents(const Json& in, T& value, const Members& members) {
     Expect(in.is_object(), in, "an object");
     T read = value;
@@ -282,6 +369,15 @@ namespace detail {
 template <class T, const auto& Components>
 struct ComponentsCodec {
     static void Write(Json& out, const T& value) { WriteComponents(out, value, Components); }
+    static void WriteText(JsonTextWriter& out, const T& value) {
+        if constexpr (HasDistinctNames(Components)) {
+            WriteComponentsText(out, value, Components);
+        } else {
+            Json tree;
+            Write(tree, value);
+            out.Tree(tree);
+        }
+    }
     static void Read(const Json& in, T& value) { ReadComponents(in, value, Components); }
 };
 
@@ -320,6 +416,7 @@ struct JsonCodec<BoundsInt> : detail::ComponentsCodec<BoundsInt, detail::kBounds
 template <>
 struct JsonCodec<Decimal> {
     static void Write(Json& out, const Decimal& value) { out = value.ToString(); }
+    static void WriteText(JsonTextWriter& out, const Decimal& value) { out.String(value.ToString()); }
     static void Read(const Json& in, Decimal& value) {
         detail::Expect(in.is_string(), in, "a decimal number as text");
         if (!Decimal::TryParse(in.get_ref<const std::string&>(), value)) {
@@ -451,6 +548,67 @@ void WriteMember(Json& out, const T& record, const JsonPolymorphicMember<Record,
     }
 }
 
+template <class T, class Record, class Value>
+void WriteMemberText(JsonTextWriter& out, const T& record, const JsonMember<Record, Value>& member) {
+    out.Key(member.name);
+    WriteValueText(out, record.*member.pointer);
+}
+
+template <class T, class Record, class Base>
+void WriteMemberText(JsonTextWriter& out, const T& record,
+                     const JsonPolymorphicMember<Record, Base>& member) {
+    out.Key(member.name);
+    out.BeginArray();
+    const JsonTypeRegistry<Base>& types = member.types();
+    for (const auto& element : record.*member.pointer) {
+        if (!element) {
+            out.Null();
+            continue;
+        }
+        if (!types.NameOf(*element)) {
+            throw std::logic_error("JSON: " + std::string(member.name) +
+                                   " holds an element of an unregistered type");
+        }
+        types.WriteText(out, *element, member.typeKey);
+    }
+    out.EndArray();
+}
+
+// The members of a record of distinct member names, into an object the caller has begun.
+template <JsonRecord T>
+void WriteMembersText(JsonTextWriter& out, const T& record) {
+    static_assert(HasDistinctNames(T::kJsonMembers));
+    std::apply([&](const auto&... member) { (WriteMemberText(out, record, member), ...); }, T::kJsonMembers);
+}
+
+// A polymorphic list's element: its type's name under typeKey, then its members. Where one of the
+// members is itself named typeKey, the tree's order and overwriting decide, so the tree writes it.
+template <JsonRecord T>
+void WriteElementText(JsonTextWriter& out, const T& element, std::string_view typeKey,
+                      const std::string& typeName) {
+    bool plain = HasDistinctNames(T::kJsonMembers);
+    if constexpr (HasDistinctNames(T::kJsonMembers)) {
+        std::apply([&](const auto&... member) { plain = ((member.name != typeKey) && ...); },
+                   T::kJsonMembers);
+    }
+    if (!plain) {
+        Json members;
+        JsonCodec<T>::Write(members, element);
+        Json item = Json::object();
+        item[std::string(typeKey)] = typeName;
+        item.update(members);
+        out.Tree(item);
+        return;
+    }
+    if constexpr (HasDistinctNames(T::kJsonMembers)) {
+        out.BeginObject();
+        out.Key(typeKey);
+        out.String(typeName);
+        WriteMembersText(out, element);
+        out.EndObject();
+    }
+}
+
 // A record's new values, member by member; members the text lacks stay unset and are not assigned.
 template <JsonRecord T>
 class JsonStage<T> {
@@ -495,6 +653,17 @@ struct JsonCodec<T> {
         std::apply([&](const auto&... member) { (detail::WriteMember(out, record, member), ...); },
                    T::kJsonMembers);
     }
+    static void WriteText(JsonTextWriter& out, const T& record) {
+        if constexpr (detail::HasDistinctNames(T::kJsonMembers)) {
+            out.BeginObject();
+            detail::WriteMembersText(out, record);
+            out.EndObject();
+        } else {
+            Json tree;
+            Write(tree, record);
+            out.Tree(tree);
+        }
+    }
     static void Read(const Json& in, T& record) {
         detail::JsonStage<T> stage;
         stage.Load(in);
@@ -507,6 +676,14 @@ std::string WriteJson(const T& value, int indent = -1) {
     Json out;
     JsonCodec<T>::Write(out, value);
     return detail::Dump(out, indent);
+}
+
+// WriteJson(value)'s text, written without building the tree where the codecs allow.
+template <class T>
+std::string WriteJsonText(const T& value) {
+    JsonTextWriter out;
+    detail::WriteValueText(out, value);
+    return out.Take();
 }
 
 // Throws JsonReadError, with target untouched, when text is not JSON or a member has the wrong type.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -15,6 +16,14 @@
 #include "engine/serial/JsonMember.h"
 
 namespace engine {
+
+class JsonTextWriter;
+
+namespace detail {
+template <JsonRecord T>
+void WriteElementText(JsonTextWriter& out, const T& element, std::string_view typeKey,
+                      const std::string& typeName);
+}  // namespace detail
 
 // The closed set of types a polymorphic list may hold. Construction goes through a FactoryRegistry, so
 // stored text only ever picks among what the code registered; beside each factory sits the code that
@@ -38,6 +47,11 @@ public:
                               },
                               [](const Json& in, Base& element) {
                                   JsonCodec<Derived>::Read(in, static_cast<Derived&>(element));
+                              },
+                              [](JsonTextWriter& out, const Base& element, std::string_view typeKey,
+                                 const std::string& typeName) {
+                                  detail::WriteElementText(out, static_cast<const Derived&>(element), typeKey,
+                                                           typeName);
                               }});
     }
 
@@ -63,6 +77,16 @@ public:
         codec->write(out, element);
     }
 
+    // Writes element as an object of its registered name under typeKey followed by its members, the
+    // text of the tree a polymorphic list's element is stored as; its type must be registered.
+    void WriteText(JsonTextWriter& out, const Base& element, std::string_view typeKey) const {
+        const Codec* codec = Find(element);
+        if (!codec) {
+            throw std::logic_error("JsonTypeRegistry: an element's type is not registered");
+        }
+        codec->writeText(out, element, typeKey, codec->name);
+    }
+
     // A new element of the named type with the members in `in` read into it; nullptr when the name is
     // not one of ours.
     std::unique_ptr<Base> Read(const std::string& name, const Json& in) const {
@@ -78,6 +102,7 @@ private:
         std::string name;
         void (*write)(Json&, const Base&);
         void (*read)(const Json&, Base&);
+        void (*writeText)(JsonTextWriter&, const Base&, std::string_view, const std::string&);
     };
 
     const Codec* Find(const Base& element) const {

@@ -38,5 +38,7 @@ bool BaseObjectData<T>::ReadRecord(std::string_view text, std::string& error, st
 
 template <class T>
 std::string BaseObjectData<T>::WriteRecord() const {
-    return engine::WriteJson(static_cast<const T&>(*this));
+    // Written as text straight from the members: the same text as the record's dumped tree, without
+    // building that tree on every save.
+    return engine::WriteJsonText(static_cast<const T&>(*this));
 }
