@@ -83,8 +83,7 @@ engine::MeshRenderer* Draw(const std::string& name, const Part& part, Transform&
     return renderer;
 }
 
-GameObject* Build(std::string_view key, Transform* parent) {
-    const Shape shape = ShapeOf(key);
+GameObject* Build(std::string_view key, const Shape& shape, Transform* parent) {
     auto* root = GameObject::Create(std::string(key), parent);
     auto* outline = root->AddComponent<AdditionalOutlineMono>();
     auto* model = key == "Goods_BlindBox" ? GameObject::Create("Box", &root->GetTransform()) : root;
@@ -118,7 +117,10 @@ std::span<const std::string_view> Keys() {
 
 void Register(engine::AssetCatalog& catalog) {
     for (const std::string_view key : kKeys) {
-        catalog.RegisterPrefab(std::string(key), [key](Transform* parent) { return Build(key, parent); });
+        // Every goods of a kind draws the same meshes: a full store builds hundreds at once.
+        catalog.RegisterPrefab(std::string(key), [key, shape = ShapeOf(key)](Transform* parent) {
+            return Build(key, shape, parent);
+        });
     }
 }
 
