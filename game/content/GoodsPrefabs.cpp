@@ -1,7 +1,6 @@
 #include "game/content/GoodsPrefabs.h"
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,7 +44,7 @@ struct Shape {
     std::optional<Part> face;
 };
 
-Shape MakeShape(std::string_view key) {
+Shape ShapeOf(std::string_view key) {
     if (key == "Goods_Can") {
         return {Cylinder(0.3f, 0.72f), Cylinder(0.27f, 0.05f, 0.22f)};
     }
@@ -70,16 +69,6 @@ Shape MakeShape(std::string_view key) {
     return {Box({0.8f, 0.96f, 0.42f}), Box({0.82f, 0.04f, 0.44f}, 0.46f)};
 }
 
-// Every model of a key shares its meshes (they never change), so the renderer draws them in batches.
-const Shape& ShapeOf(std::string_view key) {
-    static std::map<std::string, Shape, std::less<>> shapes;
-    auto found = shapes.find(key);
-    if (found == shapes.end()) {
-        found = shapes.emplace(std::string(key), MakeShape(key)).first;
-    }
-    return found->second;
-}
-
 const std::shared_ptr<engine::Material>& GoodsMaterial() {
     static const auto material = engine::Material::Create("Goods");
     return material;
@@ -94,8 +83,7 @@ engine::MeshRenderer* Draw(const std::string& name, const Part& part, Transform&
     return renderer;
 }
 
-GameObject* Build(std::string_view key, Transform* parent) {
-    const Shape& shape = ShapeOf(key);
+GameObject* Build(std::string_view key, const Shape& shape, Transform* parent) {
     auto* root = GameObject::Create(std::string(key), parent);
     auto* outline = root->AddComponent<AdditionalOutlineMono>();
     auto* model = key == "Goods_BlindBox" ? GameObject::Create("Box", &root->GetTransform()) : root;
@@ -129,7 +117,10 @@ std::span<const std::string_view> Keys() {
 
 void Register(engine::AssetCatalog& catalog) {
     for (const std::string_view key : kKeys) {
-        catalog.RegisterPrefab(std::string(key), [key](Transform* parent) { return Build(key, parent); });
+        // Every goods of a kind draws the same meshes: a full store builds hundreds at once.
+        catalog.RegisterPrefab(std::string(key), [key, shape = ShapeOf(key)](Transform* parent) {
+            return Build(key, shape, parent);
+        });
     }
 }
 
