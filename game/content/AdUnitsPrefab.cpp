@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,17 +51,6 @@ engine::Text* Label(const std::string& name, engine::Transform& parent, const gl
 engine::Image* Picture(const std::string& name, engine::Transform& parent, const glm::vec2& anchor,
                        const glm::vec2& position, const glm::vec2& size) {
     return Rect(name, parent, anchor, anchor, position, size)->GetGameObject().AddComponent<engine::Image>();
-}
-
-GameObject* ScreenCanvas(const char* name, int order) {
-    auto* object = GameObject::Create(name);
-    TemplateUi::Stretched(*object);
-    object->AddComponent<engine::Canvas>()->SetSortingOrder(order);
-    auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    return object;
 }
 
 // A unit on an object of its own under `parent` that fills it, so a banner draws at its bottom.
@@ -137,7 +125,8 @@ void BuildNativeBanner(engine::Transform& canvas) {
 }  // namespace
 
 AdNetworkBanner* BuildAdUnits() {
-    engine::Transform& banner = ScreenCanvas(AdUnitsNames::Canvas, kBannerOrder)->GetTransform();
+    engine::Transform& banner =
+        TemplateUi::ScreenCanvas(AdUnitsNames::Canvas, nullptr, kBannerOrder)->GetTransform();
     auto* bannerUnit = Unit<AdNetworkBanner>("Banner", banner, AdUnitsNames::Banner);
     Unit<AdNetworkInters>("Inters", banner, AdUnitsNames::Inters);
     Unit<AdNetworkRewarded>("Reward", banner, AdUnitsNames::Reward);
@@ -145,6 +134,7 @@ AdNetworkBanner* BuildAdUnits() {
     Unit<AdNetworkNative>("NativeIntersLoader", banner, AdUnitsNames::NativeInters);
     Unit<AdNetworkNative>("NativeBannerLoader", banner, AdUnitsNames::NativeBanner);
     BuildNativeBanner(banner);
-    BuildNativeInters(ScreenCanvas("NativeIntersCanvas", kNativeIntersOrder)->GetTransform());
+    BuildNativeInters(
+        TemplateUi::ScreenCanvas("NativeIntersCanvas", nullptr, kNativeIntersOrder)->GetTransform());
     return bannerUnit;
 }

@@ -9,15 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/TemplateUi.h"
-#include "game/framework/uimanager/Layer.h"
 #include "game/ui/levelup/DescriptionItem.h"
 #include "game/ui/levelup/LevelUpDescription.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
@@ -199,13 +196,7 @@ void BuildOkButton(engine::Transform& panel, LevelUpPopUp& popup) {
 
 engine::GameObject* BuildLevelUpPopUp(engine::Transform* parent) {
     auto* root = GameObject::Create("LevelUpPopUp", parent);
-    Stretched(*root);
-    root->AddComponent<engine::Canvas>();
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    root->AddComponent<Vantor::UIManager::Runtime::Layer>();
+    TemplateUi::PopupRoot(*root);
     auto* group = root->AddComponent<engine::CanvasGroup>();
     auto* popup = root->AddComponent<LevelUpPopUp>();
     popup->levelDescription = LevelUpDescription::Load(engine::Engine::Current().Assets());

@@ -4,9 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -14,7 +12,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/TemplateUi.h"
-#include "game/framework/uimanager/Layer.h"
 #include "game/ui/ordershop/CartListItem.h"
 #include "game/ui/ordershop/FurnitureListItem.h"
 #include "game/ui/ordershop/FurniturePage.h"
@@ -86,10 +83,12 @@ engine::RectTransform* CardGrid(GameObject& page, int columns, const glm::vec2& 
     return contentRect;
 }
 
-GameObject* BuildProductCard(Transform* parent) {
-    auto* root = GameObject::Create("ProductCard", parent);
+// A card's face, the same on both pages: its backdrop and button, icon, name and price.
+template <class Card>
+Card* CardFace(const char* name, Transform* parent) {
+    auto* root = GameObject::Create(name, parent);
     root->AddComponent<engine::RectTransform>();
-    auto* card = root->AddComponent<ProductListItem>();
+    auto* card = root->AddComponent<Card>();
     card->container = root;
     Fill(*root, 0xF3F5FA, 12.f);
     card->productButton = root->AddComponent<engine::Button>();
@@ -98,6 +97,12 @@ GameObject* BuildProductCard(Transform* parent) {
         TextAt(*root, "Name", {0.5f, 0.f}, {0.f, 84.f}, {kCard.x - 24.f, 40.f}, 28.f, 0x1F2A44);
     card->productPrice =
         TextAt(*root, "Price", {0.5f, 0.f}, {0.f, 36.f}, {kCard.x - 24.f, 44.f}, 36.f, 0x2BA24C, true);
+    return card;
+}
+
+GameObject* BuildProductCard(Transform* parent) {
+    auto* card = CardFace<ProductListItem>("ProductCard", parent);
+    GameObject* root = &card->GetGameObject();
     auto* lock = GameObject::Create("Lock", &root->GetTransform());
     TemplateUi::Stretched(*lock);
     Fill(*lock, 0x1F2A44, 12.f, 0.7f);
@@ -112,17 +117,8 @@ GameObject* BuildProductCard(Transform* parent) {
 }
 
 GameObject* BuildFurnitureCard(Transform* parent) {
-    auto* root = GameObject::Create("FurnitureCard", parent);
-    root->AddComponent<engine::RectTransform>();
-    auto* card = root->AddComponent<FurnitureListItem>();
-    card->container = root;
-    Fill(*root, 0xF3F5FA, 12.f);
-    card->productButton = root->AddComponent<engine::Button>();
-    card->productIcon = IconAt(*root, {0.f, -16.f}, 96.f);
-    card->productName =
-        TextAt(*root, "Name", {0.5f, 0.f}, {0.f, 84.f}, {kCard.x - 24.f, 40.f}, 28.f, 0x1F2A44);
-    card->productPrice =
-        TextAt(*root, "Price", {0.5f, 0.f}, {0.f, 36.f}, {kCard.x - 24.f, 44.f}, 36.f, 0x2BA24C, true);
+    auto* card = CardFace<FurnitureListItem>("FurnitureCard", parent);
+    GameObject* root = &card->GetGameObject();
     auto* soon = GameObject::Create("ComingSoon", &root->GetTransform());
     TemplateUi::Stretched(*soon);
     Fill(*soon, 0x5B6782, 12.f, 0.85f);
@@ -173,13 +169,7 @@ ShopTabGroupItem* Tab(GameObject& bar, const char* name, const char* title, int 
 
 GameObject* BuildNormalShopPopUp(Transform* parent) {
     auto* root = GameObject::Create(NormalShopPopUpNames::Root, parent);
-    TemplateUi::Stretched(*root);
-    root->AddComponent<engine::Canvas>();
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    root->AddComponent<Vantor::UIManager::Runtime::Layer>();
+    TemplateUi::PopupRoot(*root);
     auto* visual = root->AddComponent<SimpleScalePopUpVisual>();
     visual->canvasGroup = root->AddComponent<engine::CanvasGroup>();
 

@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -255,14 +254,8 @@ void BuildButtons(OpenBlindBoxPopUp& screen, engine::Transform& panel) {
 
 engine::GameObject* BuildOpenBlindBoxPopUp(engine::Transform* parent) {
     auto* root = GameObject::Create(names::Root, parent);
-    Stretched(*root);
-    root->AddComponent<engine::Canvas>();
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
     // The reveal canvas sorts above the screen's own while it overrides.
-    root->AddComponent<Vantor::UIManager::Runtime::Layer>()->orderRange = 2;
+    TemplateUi::PopupRoot(*root)->orderRange = 2;
     auto* screen = root->AddComponent<OpenBlindBoxPopUp>();
     auto* visual = root->AddComponent<SimpleScalePopUpVisual>();
     visual->canvasGroup = root->AddComponent<engine::CanvasGroup>();

@@ -4,14 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/TemplateUi.h"
-#include "game/framework/uimanager/Layer.h"
 #include "game/ui/popups/SimpleScalePopUpVisual.h"
 #include "game/ui/suggestsupply/SupplyPopUp.h"
 
@@ -64,13 +61,7 @@ GameObject* Card(GameObject& panel, const char* name, float x, const SupplyPopUp
 }  // namespace
 
 SupplyPopUpParts BuildSupplyPopUp(GameObject& root, const SupplyPopUpLook& look) {
-    TemplateUi::Stretched(root);
-    root.AddComponent<engine::Canvas>();
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    root.AddComponent<Vantor::UIManager::Runtime::Layer>();
+    TemplateUi::PopupRoot(root);
     auto* visual = root.AddComponent<SimpleScalePopUpVisual>();
     visual->canvasGroup = root.AddComponent<engine::CanvasGroup>();
 

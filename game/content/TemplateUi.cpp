@@ -7,18 +7,35 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/framework/uimanager/Layer.h"
 
 namespace TemplateUi {
+
+namespace {
+
+// Scales the canvas on `object` from the 1920 x 1080 reference, half width and half height.
+void ReferenceScaler(engine::GameObject& object) {
+    auto* scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1920.f, 1080.f});
+    scaler->SetMatchWidthOrHeight(0.5f);
+}
+
+}  // namespace
 
 engine::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
     auto* object = engine::GameObject::Create(name, parent);
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);
-    auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    ReferenceScaler(*object);
     return canvas;
+}
+
+Vantor::UIManager::Runtime::Layer* PopupRoot(engine::GameObject& root) {
+    Stretched(root);
+    root.AddComponent<engine::Canvas>();
+    ReferenceScaler(root);
+    return root.AddComponent<Vantor::UIManager::Runtime::Layer>();
 }
 
 engine::RectTransform* Stretched(engine::GameObject& object) {

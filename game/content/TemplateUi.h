@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace Vantor::UIManager::Runtime {
+class Layer;
+}
+
 namespace engine {
 class Button;
 class Canvas;
@@ -27,6 +31,10 @@ constexpr glm::vec4 Rgb(unsigned hex, float alpha = 1.f) {
 
 // A screen canvas scaled from the 1920 x 1080 reference, matching width and height half and half.
 engine::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder);
+
+// Makes `root` a popup screen's root: it fills its parent, is a canvas scaled like ScreenCanvas and
+// carries the popup layer that sorts it among the open screens.
+Vantor::UIManager::Runtime::Layer* PopupRoot(engine::GameObject& root);
 
 // Gives `object` a rect transform that fills its parent.
 engine::RectTransform* Stretched(engine::GameObject& object);
