@@ -57,6 +57,15 @@ class StandInCheckoutZone : public engine::Component, public ICheckoutZone {
 public:
     int TotalSlot() const override { return slots; }
     bool AnyCounterActiveByPlayer() const override { return activeByPlayer; }
+    bool CanReceiveCustomer() const override { return slots > 0; }
+    bool TryGetCheckoutCounter(ICheckoutCounter*& counter) const override {
+        counter = nullptr;
+        return false;
+    }
+    bool GoodOnCheckOutZone(int& amount) const override {
+        amount = 0;
+        return false;
+    }
 
     int slots = 4;
     bool activeByPlayer = false;
