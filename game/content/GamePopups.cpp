@@ -1,6 +1,7 @@
 #include "game/content/GamePopups.h"
 
 #include "engine/assets/Resources.h"
+#include "game/content/CashierMountingPopUpPrefab.h"
 #include "game/content/LevelUpPopUpPrefab.h"
 #include "game/content/NormalShopPopUpPrefab.h"
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
@@ -10,6 +11,7 @@
 #include "game/live/ads/ThirdPartyPersistent.h"
 #include "game/live/packs/OwnedPacks.h"
 #include "game/live/thirdparty/AnalyticsLogUtil.h"
+#include "game/ui/checkout/CashierMountingPopUp.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
 #include "game/ui/ordershop/NormalShopPopUp.h"
 #include "game/ui/popups/Popups.h"
@@ -18,6 +20,7 @@
 #include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/shipping/ShippingTimeUtility.h"
 #include "game/ui/topbar/TopBarScreens.h"
+#include "game/world/checkout/CheckoutScreens.h"
 #include "game/world/interact/PriceTagScreens.h"
 
 void RegisterGamePopups() {
@@ -36,4 +39,6 @@ void RegisterGamePopups() {
     ScreenAnalytics::LogGamePlayBooster = &AnalyticsLogUtil::LogGamePlayBooster;
     engine::Resources::Register(Popups::pricetagpopup.Path(), &BuildPriceTagPopUp);
     PriceTagScreens::priceTag = [](int idProduct) { return PriceTagPopUp::ShowFor(idProduct); };
+    engine::Resources::Register(Popups::cashiermountingpopup.Path(), &BuildCashierMountingPopUp);
+    CheckoutScreens::counterOverlay = [](ICheckoutCounter& counter) { CashierMountingPopUp::Open(counter); };
 }
