@@ -18,7 +18,7 @@ using engine::GameObject;
 
 constexpr glm::vec2 kScreenSize{0.35f, 0.25f};
 // The display leans back toward the camera behind the counter.
-constexpr float kTilt = -35.f;
+constexpr float kTilt = 35.f;
 constexpr glm::u8vec4 kPanel{31, 42, 68, 255};
 constexpr glm::u8vec4 kHeader{47, 111, 219, 255};
 

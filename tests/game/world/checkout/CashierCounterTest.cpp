@@ -17,7 +17,8 @@ protected:
     static float Price(int id) { return Row(id).MarketPrice; }
     static float Profit(int id) { return Row(id).MarketPrice - Row(id).UnitBoughtPrice; }
     static const std::string& RegisterTotal() {
-        auto* total = engine::GameObject::Find("TotalScreen")->GetComponent<TotalScreenOnPC>();
+        auto* pc = engine::GameObject::Find("Register")->GetComponent<PaymentPC>();
+        auto* total = dynamic_cast<TotalScreenOnPC*>(pc->screens[3].Get());
         return total->totalText->Text();
     }
     static float TodayIncome() { return Saves().StatisticalSaveData->todayRevenueData.income; }
