@@ -19,19 +19,21 @@ constexpr glm::vec2 kLeaveSize{300.f, 96.f};
 constexpr glm::vec2 kHintSize{560.f, 88.f};
 
 void BuildLeaveButton(GameObject& root, CashierMountingPopUp& popup, CashierMountingPopUpVisual& visual) {
-    // The button slides in from the right inside this holder.
-    auto* holder = GameObject::Create("LeaveCounterBtnParent", &root.GetTransform());
-    TemplateUi::Rect(*holder, {1.f, 0.5f}, {1.f, 0.5f}, {-32.f, -120.f}, kLeaveSize);
+    // The button's resting place at the right edge; it slides in from the right with its holder.
+    auto* anchor = GameObject::Create("LeaveCounterAnchor", &root.GetTransform());
+    TemplateUi::Rect(*anchor, {1.f, 0.5f}, {0.5f, 0.5f}, {-32.f - kLeaveSize.x * 0.5f, 120.f}, kLeaveSize);
+    auto* holder = GameObject::Create("LeaveCounterBtnParent", &anchor->GetTransform());
+    TemplateUi::Rect(*holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, kLeaveSize);
     visual.leaveCounterBtnParent = engine::Ref<engine::Transform>::Of(holder, &holder->GetTransform());
     engine::Button* leave = TemplateUi::CaptionButton(holder->GetTransform(), "LeaveCounterBtn",
                                                       "Leave counter", Rgb(0xE7ECF5), Rgb(0x1F2A44));
-    TemplateUi::Stretched(leave->GetGameObject());
+    TemplateUi::Rect(leave->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, kLeaveSize);
     popup.leaveCounterBtn = leave;
 }
 
 void BuildPickUpHand(GameObject& root, CashierMountingPopUp& popup) {
     auto* hand = GameObject::Create("PickUpHand", &root.GetTransform());
-    TemplateUi::Rect(*hand, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -160.f}, kHintSize);
+    TemplateUi::Rect(*hand, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -300.f}, kHintSize);
     engine::Image* plate = TemplateUi::Fill(*hand, 0x1F2A44, 24.f, 0.85f);
     plate->SetRaycastTarget(false);
     auto* caption = GameObject::Create("Caption", &hand->GetTransform());
