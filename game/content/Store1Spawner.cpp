@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Shelves.h"
+#include "game/content/Store1Walkers.h"
 #include "game/world/GameLayers.h"
 #include "game/world/delivery/SpawnPositions.h"
 #include "game/world/shelf/NormalShelf.h"
@@ -58,6 +59,8 @@ Spawner* Build(engine::GameObject* floorGrid) {
     spawner->FloorGrid = floorGrid;
     spawner->spawnPositions = drops;
     spawner->customerTutPoint = Found(Store1Layout::CustomerTutPoint.name);
+    Store1Walkers::RegisterModels();
+    spawner->customerPrefab = Store1Walkers::CustomerTemplate();
     return spawner;
 }
 
