@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/content/CounterPrefab.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Shelves.h"
 #include "game/content/Store1Walkers.h"
 #include "game/world/GameLayers.h"
+#include "game/world/checkout/CashierCounter.h"
+#include "game/world/checkout/CheckoutZone.h"
 #include "game/world/delivery/SpawnPositions.h"
 #include "game/world/shelf/NormalShelf.h"
 #include "game/world/spawner/ShopHouseManager.h"
@@ -39,6 +42,11 @@ Spawner* Build(engine::GameObject* floorGrid) {
         house->Walls.emplace_back(Found(wall));
     }
 
+    CashierCounter* counter = CounterPrefab::Build();
+    house->_cashierCounter = counter;
+    auto* checkoutZone = engine::GameObject::Create("CheckoutZone")->AddComponent<CheckoutZone>();
+    checkoutZone->CheckoutCounters.emplace_back(counter);
+
     auto* drops = engine::GameObject::Create("SpawnPositions")->AddComponent<SpawnPositions>();
     for (const auto& point : Store1Layout::DropPoints()) {
         drops->spawnPositions.emplace_back(Found(point.name));
@@ -58,6 +66,7 @@ Spawner* Build(engine::GameObject* floorGrid) {
     spawner->ShopHouseManager = house;
     spawner->FloorGrid = floorGrid;
     spawner->spawnPositions = drops;
+    spawner->CheckoutZone = checkoutZone;
     spawner->customerTutPoint = Found(Store1Layout::CustomerTutPoint.name);
     Store1Walkers::RegisterModels();
     spawner->customerPrefab = Store1Walkers::CustomerTemplate();

@@ -1,0 +1,89 @@
+#pragma once
+
+// The real store scene with its checkout counter, and a shopper standing in for the customer:
+// it carries real goods models and lays them on the counter as a customer does.
+
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/runtime/Engine.h"
+#include "game/GameTestWorld.h"
+#include "game/content/GameScenes.h"
+#include "game/content/GameServiceTypes.h"
+#include "game/data/SaveDataService.h"
+#include "game/data/tables/Database.h"
+#include "game/data/tables/Item.h"
+#include "game/framework/services/Service.h"
+#include "game/world/checkout/CashierCounter.h"
+#include "game/world/checkout/CheckoutZone.h"
+#include "game/world/customer/ICustomer.h"
+#include "game/world/goods/IGoods.h"
+#include "game/world/goods/SpawnerUtility.h"
+#include "game/world/spawner/Spawner.h"
+
+class ShopperStandIn : public engine::Component, public ICustomer {
+public:
+    IPaymentMethod* GetPaymentMethod() const override { return nullptr; }
+    void SetPaymentMethod(IPaymentMethod*) override {}
+    ICustomerCart* Cart() override { return nullptr; }
+    engine::Transform& GetTransform() override { return Component::GetTransform(); }
+    const CharacterData* GetCharacterData() const override { return nullptr; }
+    void SetCharacterData(const CharacterData&) override {}
+    int JsonID() const override { return -1; }
+    void SetJsonID(int) override {}
+    void Load(const IModel&) override {}
+
+    // One goods model per item id, carried in the hands.
+    void Carry(const std::vector<int>& itemIDs) {
+        for (int id : itemIDs) {
+            engine::Transform* model = SpawnerUtility::SpawnGoods(id, &GetTransform());
+            goods.push_back(model ? model->GetGameObject().GetComponent<IGoods>() : nullptr);
+        }
+    }
+    // Lays everything on the counter, one after another.
+    engine::Task<void> LayDown(ICheckoutCounter& counter) {
+        for (IGoods* item : goods) {
+            co_await counter.TakeGoods(*item);
+        }
+    }
+
+    std::vector<IGoods*> goods;
+};
+
+class CounterTestWorld : public testing_support::GameTestWorld {
+protected:
+    CounterTestWorld() {
+        GetEngine().Assets().SetRoot(SHOP_ASSETS_DIR);
+        RegisterGameServiceTypes();
+        Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
+        RegisterGameScenes(GetEngine().Scenes());
+        GetEngine().Scenes().LoadScene(FirstSceneName());
+        Step();
+        zone = dynamic_cast<CheckoutZone*>(Spawner::Instance()->CheckoutZone.Get());
+        counter = engine::GameObject::Find("Counter0")->GetComponent<CashierCounter>();
+        shopper = engine::GameObject::Create("Shopper")->AddComponent<ShopperStandIn>();
+    }
+    ~CounterTestWorld() override { engine::LayerMask::ResetLayerNames(); }
+
+    static SaveDataService& Saves() { return *Vantor::Dravo::Runtime::Service::Get<SaveDataService>(); }
+    static const ItemData& Row(int id) { return *Database::Get<Item>()->GetRowByID(id); }
+
+    // Lays the shopper's goods down and waits until they all lie on the counter.
+    void LayDown(const std::vector<int>& itemIDs) {
+        shopper->Carry(itemIDs);
+        shopper->LayDown(*counter).Forget();
+        RunUntil([this, &itemIDs] {
+            int amount = 0;
+            counter->GoodOnCounter(amount);
+            return amount == static_cast<int>(itemIDs.size());
+        });
+        Step(30);
+    }
+
+    CheckoutZone* zone = nullptr;
+    CashierCounter* counter = nullptr;
+    ShopperStandIn* shopper = nullptr;
+};
