@@ -9,6 +9,7 @@
 #include "engine/async/WaitUntil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/MathUtil.h"
@@ -254,7 +255,7 @@ engine::Task<void> Customer::DoShoppingLoop(Visits& visits) {
         co_await agent->MoveToTarget(point->Coor(), Token());
     }
     if (!self) {
-        co_return;
+        throw engine::OperationCanceled();
     }
     if (cabin) {
         LookAtCabin(*cabin);
@@ -276,9 +277,14 @@ void Customer::LookAtCabin(ICabin& cabin) {
 }
 
 engine::Task<void> Customer::TakeGoodsFromCabin(engine::Ref<ICabin> cabin) {
+    engine::Ref<Customer> self(this);
     if (engine::Random::Range(0, 1000) >= kThinkRoll) {
         if (CustomerVisual* visual = customerVisual.Get()) {
+            // Thinking is not cancellable: a customer gone meanwhile stops its routines here.
             co_await visual->PlayAnimationThink(engine::Random::Range(0.5f, 1.5f));
+            if (!self) {
+                throw engine::OperationCanceled();
+            }
         }
     }
     Spawner* spawner = Spawner::Instance();
@@ -459,7 +465,7 @@ engine::Task<void> Customer::MoveOut() {
         co_await agent->MoveToTarget(path->GetPointAtDistance(distanceTravelled), token);
     }
     if (!self) {
-        co_return;
+        throw engine::OperationCanceled();
     }
     if (IAgent* body = Agent.Get()) {
         body->ActiveAgent(false);
