@@ -10,6 +10,7 @@
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Shelves.h"
 #include "game/content/Store1Walkers.h"
+#include "game/content/VisitorPrefabs.h"
 #include "game/world/GameLayers.h"
 #include "game/world/checkout/CashierCounter.h"
 #include "game/world/checkout/CheckoutZone.h"
@@ -70,6 +71,9 @@ Spawner* Build(engine::GameObject* floorGrid) {
     spawner->customerTutPoint = Found(Store1Layout::CustomerTutPoint.name);
     Store1Walkers::RegisterModels();
     spawner->customerPrefab = Store1Walkers::CustomerTemplate();
+    spawner->streetCustomerPrefab = VisitorPrefabs::StreetCustomer();
+    spawner->poorCustomerPrefab = VisitorPrefabs::PoorCustomer();
+    spawner->walkAroundCustomerPrefab = VisitorPrefabs::WalkAroundCustomer();
     return spawner;
 }
 

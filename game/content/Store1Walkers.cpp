@@ -42,13 +42,19 @@ void RegisterModels() {
     CharacterPrefabs::Register(engine.Assets());
 }
 
-Body AddBody(engine::GameObject& root, float agentSpeed) {
+CustomerVisual* AddLook(engine::GameObject& root) {
     root.SetLayer(GameLayers::NPC);
     auto* capsule = root.AddComponent<engine::CapsuleCollider>();
     capsule->SetRadius(kCapsuleRadius);
     capsule->SetHeight(kCapsuleHeight);
     capsule->SetCenter({0.f, kCapsuleHeight * 0.5f, 0.f});
     capsule->SetIsTrigger(true);
+    return root.AddComponent<CustomerVisual>();
+}
+
+Body AddBody(engine::GameObject& root, float agentSpeed) {
+    Body body;
+    body.visual = AddLook(root);
 
     auto* nav = root.AddComponent<engine::NavMeshAgent>();
     nav->SetRadius(kAgentRadius);
@@ -57,10 +63,8 @@ Body AddBody(engine::GameObject& root, float agentSpeed) {
     nav->SetAcceleration(kAgentAcceleration);
     nav->SetAngularSpeed(540.f);
     nav->SetEnabled(false);
-    Body body;
     body.agent = root.AddComponent<CharacterNavAgent>();
     body.agent->agent = nav;
-    body.visual = root.AddComponent<CustomerVisual>();
     return body;
 }
 

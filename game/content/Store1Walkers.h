@@ -30,9 +30,12 @@ struct Body {
 
 // The object pool and the character models in the catalogue; again replaces them.
 void RegisterModels();
-// Adds to a walker template's root: a disabled navigation agent (it is switched on where the
-// walker stands on the mesh) with its CharacterNavAgent, a CustomerVisual, and the trigger capsule
-// on the NPC layer. `agentSpeed` is the agent's max speed.
+// Adds to a walker template's root its look, all that a walker without an agent has: a
+// CustomerVisual and the trigger capsule on the NPC layer.
+CustomerVisual* AddLook(engine::GameObject& root);
+// Adds to a walker template's root: AddLook, and a disabled navigation agent (it is switched on
+// where the walker stands on the mesh) with its CharacterNavAgent. `agentSpeed` is the agent's max
+// speed.
 Body AddBody(engine::GameObject& root, float agentSpeed = kAgentSpeed);
 // The shopper's template: a Customer on a walker body, walking its paths at 3 m/s.
 engine::Prefab CustomerTemplate();

@@ -5,14 +5,11 @@
 
 #include "engine/async/Delay.h"
 #include "engine/async/NextFrame.h"
-#include "engine/async/NextPhysicsStep.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/OperationCanceled.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/math/MathUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
@@ -31,6 +28,7 @@
 #include "game/world/customer/CustomerVisual.h"
 #include "game/world/customer/HandCart.h"
 #include "game/world/customer/IAgent.h"
+#include "game/world/customer/WalkerSteps.h"
 #include "game/world/goods/IGoods.h"
 #include "game/world/goods/SpawnerUtility.h"
 #include "game/world/interact/ISavableObject.h"
@@ -47,11 +45,6 @@ constexpr int kQueuingOnCounter = 2;
 
 SaveDataService* Saves() {
     return Vantor::Dravo::Runtime::Service::Get<SaveDataService>();
-}
-
-glm::quat Facing(const glm::vec3& from, const glm::vec3& to, const glm::quat& otherwise) {
-    const glm::vec3 direction = to - from;
-    return glm::dot(direction, direction) > 1e-10f ? engine::math::LookRotation(direction) : otherwise;
 }
 
 }  // namespace
@@ -181,16 +174,10 @@ engine::Task<void> Customer::MoveWithPath() {
     }
     engine::Transform& transform = GetTransform();
     transform.SetPosition(path->GetPointAtDistance(distanceTravelled));
-    while (IsRoaming) {
-        distanceTravelled += speed * engine::Time::DeltaTime();
-        const glm::vec3 previous = transform.Position();
-        const glm::vec3 next = path->GetPointAtDistance(distanceTravelled);
-        transform.SetPositionAndRotation(next, Facing(previous, next, transform.Rotation()));
-        if (distanceTravelled >= path->Length()) {
-            End();
-            co_return;
-        }
-        co_await engine::NextFrame(token);
+    const bool reachedEnd =
+        co_await WalkerSteps::Roam(transform, *path, distanceTravelled, speed, IsRoaming, token);
+    if (reachedEnd) {
+        End();
     }
 }
 
@@ -270,10 +257,7 @@ engine::Task<void> Customer::DoShoppingLoop(Visits& visits) {
 }
 
 void Customer::LookAtCabin(ICabin& cabin) {
-    engine::Transform& transform = GetTransform();
-    const glm::quat look =
-        Facing(transform.Position(), cabin.GetTransform().Position(), transform.Rotation());
-    engine::Engine::Current().Tweens().Rotate(transform, look, kLookSeconds).SetTarget(this);
+    WalkerSteps::TurnToward(GetTransform(), cabin.GetTransform().Position());
 }
 
 engine::Task<void> Customer::TakeGoodsFromCabin(engine::Ref<ICabin> cabin) {
@@ -471,24 +455,12 @@ engine::Task<void> Customer::MoveOut() {
         body->ActiveAgent(false);
     }
     ClearCart();
-    engine::Transform& transform = GetTransform();
-    while (distanceTravelled < path->Length()) {
-        distanceTravelled += speed * engine::Time::FixedDeltaTime();
-        const glm::vec3 previous = transform.Position();
-        const glm::vec3 next = path->GetPointAtDistance(distanceTravelled);
-        const glm::quat look = Facing(previous, next, transform.Rotation());
-        transform.SetPositionAndRotation(
-            next, engine::math::RotateTowards(transform.Rotation(), look, kLeaveTurnDegrees));
-        co_await engine::NextPhysicsStep(token);
-    }
+    co_await WalkerSteps::FollowPathToEnd(GetTransform(), *path, distanceTravelled, speed, token);
     End();
 }
 
 void Customer::End() {
     distanceTravelled = 0.f;
-    if (CustomerVisual* visual = customerVisual.Get()) {
-        visual->DespawnCharacter();
-    }
     CustomerCart.Reset();
-    PoolUtility::DeSpawnObject(&GetTransform());
+    WalkerSteps::Despawn(GetTransform(), customerVisual.Get());
 }

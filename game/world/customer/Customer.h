@@ -32,9 +32,6 @@ public:
     static constexpr float kPickSeconds = 1.3f;
     static constexpr float kToHandSeconds = 0.6f;
     static constexpr float kToCartSeconds = 0.4f;
-    static constexpr float kLookSeconds = 0.5f;
-    // Degrees per physics step the leaving customer turns toward its way.
-    static constexpr float kLeaveTurnDegrees = 4.f;
 
     engine::Ref<IAgent> Agent;
     engine::Ref<CustomerVisual> customerVisual;

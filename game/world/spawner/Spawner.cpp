@@ -15,7 +15,7 @@
 #include "engine/core/Random.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/models/ModelsExtension.h"
-#include "game/data/tables/Character.h"
+#include "game/data/tables/CharacterData.h"
 #include "game/data/tables/CounterLicense.h"
 #include "game/data/tables/Database.h"
 #include "game/data/tables/Item.h"
@@ -28,6 +28,7 @@
 #include "game/world/carton/IGoodsCarton.h"
 #include "game/world/clock/GameClock.h"
 #include "game/world/customer/Customer.h"
+#include "game/world/customer/WalkerSteps.h"
 #include "game/world/interact/ISavableObject.h"
 #include "game/world/interact/Tags.h"
 #include "game/world/shelf/CustomerPosition.h"
@@ -456,10 +457,7 @@ Customer* Spawner::SpawnCustomerAt(const glm::vec3& position, const glm::quat& r
         return nullptr;
     }
     customer->SetJsonID(customerIDGenerator->GetID());
-    const Character* characters = Database::Get<Character>();
-    const int rows = characters ? static_cast<int>(characters->Collection.size()) : 0;
-    const CharacterData* row = rows > 0 ? characters->GetRowByID(engine::Random::Range(0, rows)) : nullptr;
-    if (row) {
+    if (const CharacterData* row = WalkerSteps::RandomCharacter()) {
         customer->SetCharacterData(*row);
     }
     return customer;
