@@ -1,6 +1,7 @@
 #include "game/content/GamePopups.h"
 
 #include "engine/assets/Resources.h"
+#include "game/content/HireStaffPopupPrefab.h"
 #include "game/content/LevelUpPopUpPrefab.h"
 #include "game/content/NormalShopPopUpPrefab.h"
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
@@ -10,6 +11,7 @@
 #include "game/live/ads/ThirdPartyPersistent.h"
 #include "game/live/packs/OwnedPacks.h"
 #include "game/live/thirdparty/AnalyticsLogUtil.h"
+#include "game/ui/hiring/HiringStaffPopup.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
 #include "game/ui/ordershop/NormalShopPopUp.h"
 #include "game/ui/popups/Popups.h"
@@ -19,6 +21,7 @@
 #include "game/ui/shipping/ShippingTimeUtility.h"
 #include "game/ui/topbar/TopBarScreens.h"
 #include "game/world/interact/PriceTagScreens.h"
+#include "game/world/staff/StaffScreens.h"
 
 void RegisterGamePopups() {
     engine::Resources::Register(Popups::leveluppopup.Path(), &BuildLevelUpPopUp);
@@ -36,4 +39,6 @@ void RegisterGamePopups() {
     ScreenAnalytics::LogGamePlayBooster = &AnalyticsLogUtil::LogGamePlayBooster;
     engine::Resources::Register(Popups::pricetagpopup.Path(), &BuildPriceTagPopUp);
     PriceTagScreens::priceTag = [](int idProduct) { return PriceTagPopUp::ShowFor(idProduct); };
+    engine::Resources::Register(Popups::hirestaffpopup.Path(), &BuildHireStaffPopup);
+    StaffScreens::hiringScreen = [](AutoCashier& candidate) { return HiringStaffPopup::ShowFor(candidate); };
 }
