@@ -94,6 +94,9 @@ struct Store1Layout {
 
     // Normal roam paths, then the two near ones (which start at the alley mouths).
     static std::span<const Path> RoamPaths();
+    // First and last index of the near paths among RoamPaths().
+    static constexpr int NearRoamFirst = 4;
+    static constexpr int NearRoamLast = 5;
     static std::span<const Path> StreetPaths();
     static std::span<const Path> MoveOutPaths();
     static const Path& TutorialPath();

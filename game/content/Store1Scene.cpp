@@ -28,6 +28,7 @@
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Spawner.h"
 #include "game/content/Store1Staff.h"
+#include "game/content/Store1Walkers.h"
 #include "game/content/ToastManagerPrefab.h"
 #include "game/content/TopBarPrefab.h"
 #include "game/live/ads/AdNetworkBanner.h"
@@ -396,6 +397,7 @@ void BuildMarkers() {
     addPaths(Store1Layout::StreetPaths());
     addPaths(Store1Layout::MoveOutPaths());
     addPaths({&Store1Layout::TutorialPath(), 1});
+    Store1Walkers::AttachPaths(*paths);
 
     auto* views = Object("Views");
     for (const auto& view : Store1Layout::Views()) {

@@ -9,6 +9,7 @@
 #include "game/content/CounterPrefab.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Shelves.h"
+#include "game/content/Store1Walkers.h"
 #include "game/world/GameLayers.h"
 #include "game/world/checkout/CashierCounter.h"
 #include "game/world/checkout/CheckoutZone.h"
@@ -67,6 +68,8 @@ Spawner* Build(engine::GameObject* floorGrid) {
     spawner->spawnPositions = drops;
     spawner->CheckoutZone = checkoutZone;
     spawner->customerTutPoint = Found(Store1Layout::CustomerTutPoint.name);
+    Store1Walkers::RegisterModels();
+    spawner->customerPrefab = Store1Walkers::CustomerTemplate();
     return spawner;
 }
 

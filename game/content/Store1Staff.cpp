@@ -23,11 +23,13 @@
 #include "engine/render/Meshes.h"
 #include "engine/runtime/Engine.h"
 #include "game/content/Store1Layout.h"
+#include "game/content/Store1Walkers.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/records/LicenseSaveData.h"
 #include "game/data/records/StaffSaveData.h"
 #include "game/framework/services/Service.h"
 #include "game/world/GameLayers.h"
+#include "game/world/customer/CharacterNavAgent.h"
 #include "game/world/outline/AdditionalOutlineMono.h"
 #include "game/world/spawner/Spawner.h"
 #include "game/world/staff/AutoCashier.h"
@@ -59,10 +61,8 @@ constexpr std::array<Look, 4> kLooks{{
 constexpr std::array<std::string_view, kLooks.size()> kKeys{kLooks[0].key, kLooks[1].key, kLooks[2].key,
                                                             kLooks[3].key};
 
-constexpr float kCapsuleRadius = 0.3f;
-constexpr float kCapsuleHeight = 1.7f;
-constexpr float kAgentRadius = 0.3f;
-constexpr float kAgentAcceleration = 20.f;
+using Store1Walkers::kCapsuleHeight;
+using Store1Walkers::kCapsuleRadius;
 constexpr glm::vec3 kHighlight{0.f, 2.1f, 0.f};
 constexpr glm::vec3 kHireCamera{0.f, 1.55f, 1.6f};
 constexpr glm::vec3 kHireLookAt{0.f, 1.45f, 0.f};
@@ -143,13 +143,16 @@ GameObject* BuildCashier(engine::Transform* parent) {
     capsule->SetHeight(kCapsuleHeight);
     capsule->SetCenter({0.f, kCapsuleHeight * 0.5f, 0.f});
 
+    // Solid on the interactable layer, so the aim, the tap and the hand button find a candidate.
     auto* nav = root->AddComponent<engine::NavMeshAgent>();
-    nav->SetRadius(kAgentRadius);
-    nav->SetHeight(kCapsuleHeight);
-    nav->SetSpeed(3.f);
-    nav->SetAcceleration(kAgentAcceleration);
+    nav->SetRadius(Store1Walkers::kAgentRadius);
+    nav->SetHeight(Store1Walkers::kAgentHeight);
+    nav->SetSpeed(Store1Walkers::kAgentSpeed);
+    nav->SetAcceleration(Store1Walkers::kAgentAcceleration);
     nav->SetAngularSpeed(540.f);
     nav->SetEnabled(false);
+    auto* body = root->AddComponent<CharacterNavAgent>();
+    body->agent = nav;
 
     auto* visual = root->AddComponent<CashierVisual>();
     visual->outline = root->AddComponent<AdditionalOutlineMono>();
@@ -175,6 +178,7 @@ GameObject* BuildCashier(engine::Transform* parent) {
     camera->SetPriority(0);
 
     auto* cashier = root->AddComponent<AutoCashier>();
+    cashier->Agent = body;
     cashier->CashierVisual = visual;
     cashier->HighlightObject = highlight;
     cashier->PreSetUpCam = camera;

@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/models/ModelsExtension.h"
+#include "game/data/tables/Character.h"
 #include "game/data/tables/CounterLicense.h"
 #include "game/data/tables/Database.h"
 #include "game/data/tables/Item.h"
@@ -26,6 +27,7 @@
 #include "game/utility/assets/CatalogAssetsStaticLoader.h"
 #include "game/world/carton/IGoodsCarton.h"
 #include "game/world/clock/GameClock.h"
+#include "game/world/customer/Customer.h"
 #include "game/world/interact/ISavableObject.h"
 #include "game/world/interact/Tags.h"
 #include "game/world/shelf/CustomerPosition.h"
@@ -446,15 +448,21 @@ engine::Transform* Spawner::SpawnWalker(Walker kind, const glm::vec3& position, 
     return PoolUtility::SpawnObject(*prefabs[index], position, rotation);
 }
 
-// A new customer takes a fresh id; its character and its path are its own to set up as it starts.
-engine::Transform* Spawner::SpawnCustomerAt(const glm::vec3& position, const glm::quat& rotation) {
+// A new customer takes a fresh id and a random character; its path is its own to choose as it starts.
+Customer* Spawner::SpawnCustomerAt(const glm::vec3& position, const glm::quat& rotation) {
     engine::Transform* spawned = SpawnWalker(Walker::Customer, position, rotation);
-    if (spawned) {
-        if (auto* customer = spawned->GetGameObject().GetComponent<ISavableObject>()) {
-            customer->SetJsonID(customerIDGenerator->GetID());
-        }
+    auto* customer = spawned ? spawned->GetGameObject().GetComponent<Customer>() : nullptr;
+    if (!customer) {
+        return nullptr;
     }
-    return spawned;
+    customer->SetJsonID(customerIDGenerator->GetID());
+    const Character* characters = Database::Get<Character>();
+    const int rows = characters ? static_cast<int>(characters->Collection.size()) : 0;
+    const CharacterData* row = rows > 0 ? characters->GetRowByID(engine::Random::Range(0, rows)) : nullptr;
+    if (row) {
+        customer->SetCharacterData(*row);
+    }
+    return customer;
 }
 
 glm::vec3 Spawner::TutPoint() const {
@@ -462,21 +470,29 @@ glm::vec3 Spawner::TutPoint() const {
 }
 
 void Spawner::SpawnCustomer() {
-    SpawnCustomerAt(glm::vec3(0.f), kNoRotation);
+    if (Customer* customer = SpawnCustomerAt(glm::vec3(0.f), kNoRotation)) {
+        customer->Init();
+    }
 }
 
 void Spawner::SpawnVisionCustomer() {
-    SpawnCustomerAt(glm::vec3(0.f), kNoRotation);
+    if (Customer* customer = SpawnCustomerAt(glm::vec3(0.f), kNoRotation)) {
+        customer->InitFast();
+    }
 }
 
 void Spawner::SpawnTutCustomer() {
-    SpawnCustomerAt(TutPoint(), kNoRotation);
+    if (Customer* customer = SpawnCustomerAt(TutPoint(), kNoRotation)) {
+        customer->InitTut();
+    }
 }
 
 engine::Task<void> Spawner::SpawnNearCustomer() {
     const engine::CancellationToken token = GetDestroyCancellationToken();
     for (const double wait : {4.0, 8.0, 4.0, 4.0}) {
-        SpawnCustomerAt(TutPoint(), kNoRotation);
+        if (Customer* customer = SpawnCustomerAt(TutPoint(), kNoRotation)) {
+            customer->InitFast();
+        }
         co_await engine::Delay(wait, token);
     }
 }

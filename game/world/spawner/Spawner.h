@@ -21,6 +21,7 @@
 #include "game/world/shelf/ICabin.h"
 #include "game/world/spawner/ICheckoutZone.h"
 
+class Customer;
 class IPartition;
 class ItemPackModel;
 class ShopHouseManager;
@@ -133,7 +134,7 @@ private:
     bool FirstGuideRunning() const;
     // The walker's object from its template, or nullptr (logged once per kind) without one.
     engine::Transform* SpawnWalker(Walker kind, const glm::vec3& position, const glm::quat& rotation);
-    engine::Transform* SpawnCustomerAt(const glm::vec3& position, const glm::quat& rotation);
+    Customer* SpawnCustomerAt(const glm::vec3& position, const glm::quat& rotation);
     glm::vec3 TutPoint() const;
 
     engine::IntervalTimer customerTimer;
