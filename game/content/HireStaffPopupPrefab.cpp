@@ -94,7 +94,7 @@ GameObject* BuildHireStaffPopup(engine::Transform* parent) {
     screen->priceSetter = setter;
 
     GameObject* energy = Requirement(*panel, names::EnergyRequirement, 0xFFF4CC);
-    TextAt(*energy, "Caption", {-80.f, 0.f}, {320.f, kRequirement.y}, 36.f, 0x1F2A44, false,
+    TextAt(*energy, "Caption", {-96.f, 0.f}, {320.f, kRequirement.y}, 36.f, 0x1F2A44, false,
            engine::TextAnchor::MiddleRight)
         ->SetText("Energy cost");
     engine::Text* cost = TextAt(*energy, "Cost", {150.f, 0.f}, {140.f, kRequirement.y}, 36.f, 0x1F2A44, true,
