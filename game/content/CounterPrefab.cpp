@@ -13,12 +13,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
+#include "game/content/RegisterDisplayPrefab.h"
 #include "game/content/Store1Layout.h"
 #include "game/world/GameLayers.h"
 #include "game/world/checkout/CashierCounter.h"
 #include "game/world/checkout/CounterCamFixedObject.h"
 #include "game/world/checkout/CounterVisualOnUpgrade.h"
 #include "game/world/checkout/VisualPaperBag.h"
+#include "game/world/interact/InGamePointerControl.h"
 #include "game/world/interact/Tags.h"
 #include "game/world/outline/MeshOutlineMono.h"
 #include "game/world/shelf/CustomerPosition.h"
@@ -145,11 +147,13 @@ CashierCounter* Build() {
     checkout->paperBag = bag->AddComponent<VisualPaperBag>();
     checkout->giveTheChangePosition = RefOf(Child("ChangePosition", *counter, {-0.4f, 0.96f, 0.2f}));
     Child("Till", *counter, {0.4f, 0.96f, -0.15f});
-    Child("Register", *counter, {-0.4f, kTop, -0.15f});
+    BuildRegisterDisplay(*Child("Register", *counter, {-0.4f, kTop, -0.15f}));
     auto* staff = Child("StaffPosition", *counter, {0.f, 0.f, -1.2f});
     checkout->staffPosition = RefOf(staff);
     BuildQueue(*counter, *checkout);
 
+    // The tap catcher the mounted player scans with.
+    GameObject::Create("InGamePointerControl")->AddComponent<InGamePointerControl>();
     auto* mount = counter->AddComponent<CounterCamFixedObject>();
     mount->defaultPlayerStandingPosition = RefOf(Child("PlayerStand", *counter, {0.f, 0.f, -1.2f}));
     auto* cameraHolder = Child("VCam_Counter0", *counter, {0.f, 1.95f, -0.8f});

@@ -1,6 +1,7 @@
 #include "game/content/GamePopups.h"
 
 #include "engine/assets/Resources.h"
+#include "game/content/CashierMountingPopUpPrefab.h"
 #include "game/content/HireStaffPopupPrefab.h"
 #include "game/content/LevelUpPopUpPrefab.h"
 #include "game/content/NormalShopPopUpPrefab.h"
@@ -11,6 +12,7 @@
 #include "game/live/ads/ThirdPartyPersistent.h"
 #include "game/live/packs/OwnedPacks.h"
 #include "game/live/thirdparty/AnalyticsLogUtil.h"
+#include "game/ui/checkout/CashierMountingPopUp.h"
 #include "game/ui/hiring/HiringStaffPopup.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
 #include "game/ui/ordershop/NormalShopPopUp.h"
@@ -20,6 +22,7 @@
 #include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/shipping/ShippingTimeUtility.h"
 #include "game/ui/topbar/TopBarScreens.h"
+#include "game/world/checkout/CheckoutScreens.h"
 #include "game/world/interact/PriceTagScreens.h"
 #include "game/world/staff/StaffScreens.h"
 
@@ -41,4 +44,6 @@ void RegisterGamePopups() {
     PriceTagScreens::priceTag = [](int idProduct) { return PriceTagPopUp::ShowFor(idProduct); };
     engine::Resources::Register(Popups::hirestaffpopup.Path(), &BuildHireStaffPopup);
     StaffScreens::hiringScreen = [](AutoCashier& candidate) { return HiringStaffPopup::ShowFor(candidate); };
+    engine::Resources::Register(Popups::cashiermountingpopup.Path(), &BuildCashierMountingPopUp);
+    CheckoutScreens::counterOverlay = [](ICheckoutCounter& counter) { CashierMountingPopUp::Open(counter); };
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "game/content/CounterPreview.h"
 #include "game/content/Store1Staff.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/pricetag/PriceTagPopUp.h"
@@ -16,13 +17,15 @@ struct Preview {
     bool (*open)();
 };
 
-const std::array<Preview, 5>& Previews() {
-    static const std::array<Preview, 5> previews{{
+const std::array<Preview, 6>& Previews() {
+    static const std::array<Preview, 6> previews{{
         {&Popups::outofenergypopup, [] { return SupplyShortage::ShowOutOfEnergy(); }},
         {&Popups::outofdiamondpopup, [] { return SupplyShortage::ShowOutOfDiamond(); }},
         // As the top bar's Order button opens it.
         {&Popups::normalshoppopup, [] { return TopBarScreens::OpenOrderShop(); }},
         {&Popups::pricetagpopup, [] { return PriceTagPopUp::ShowFor(ScreenPreview::kPricedProduct); }},
+        // Mounted at a counter with a stand-in shopper's goods, the first ones scanned.
+        {&Popups::cashiermountingpopup, [] { return CounterPreview::Open(); }},
         // As a tap on a waiting candidate opens it.
         {&Popups::hirestaffpopup, [] { return Store1Staff::PreviewHiringScreen(); }},
     }};

@@ -13,7 +13,8 @@ public:
     static constexpr int kPricedProduct = 1;
 
     // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp", the order shop,
-    // "NormalShopPopUp", and the price tag, "PriceTagPopUp", and the hiring screen, "HireStaffPopup". False,
-    // with the reason logged, for another name or when the scene cannot have the screen.
+    // "NormalShopPopUp", the price tag, "PriceTagPopUp", the counter overlay at work,
+    // "CashierMountingPopUp", and the hiring screen, "HireStaffPopup". False, with the reason
+    // logged, for another name or when the scene cannot have the screen.
     static bool Open(const std::string& name);
 };

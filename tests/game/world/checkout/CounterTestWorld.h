@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -17,11 +18,17 @@
 #include "game/data/tables/Database.h"
 #include "game/data/tables/Item.h"
 #include "game/framework/services/Service.h"
+#include "game/ui/checkout/CashierMountingPopUp.h"
+#include "game/ui/popups/Popups.h"
+#include "game/utility/PopupManagerStack.h"
 #include "game/world/checkout/CashierCounter.h"
 #include "game/world/checkout/CheckoutZone.h"
+#include "game/world/checkout/CounterCamFixedObject.h"
 #include "game/world/customer/ICustomer.h"
 #include "game/world/goods/IGoods.h"
 #include "game/world/goods/SpawnerUtility.h"
+#include "game/world/interact/InGamePointerControl.h"
+#include "game/world/player/MainPlayer.h"
 #include "game/world/spawner/Spawner.h"
 
 class ShopperStandIn : public engine::Component, public ICustomer {
@@ -39,8 +46,12 @@ public:
     // One goods model per item id, carried in the hands.
     void Carry(const std::vector<int>& itemIDs) {
         for (int id : itemIDs) {
+            // Goods in the hands are at their shelf size.
+            GetTransform().SetLocalScale(glm::vec3(0.15f));
             engine::Transform* model = SpawnerUtility::SpawnGoods(id, &GetTransform());
-            goods.push_back(model ? model->GetGameObject().GetComponent<IGoods>() : nullptr);
+            IGoods* item = model->GetGameObject().GetComponent<IGoods>();
+            item->SetItemData(*Database::Get<Item>()->GetRowByID(id));
+            goods.push_back(item);
         }
     }
     // Lays everything on the counter, one after another.
@@ -60,6 +71,7 @@ protected:
         RegisterGameServiceTypes();
         Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
         RegisterGameScenes(GetEngine().Scenes());
+        PopupManagerStack::Install();
         GetEngine().Scenes().LoadScene(FirstSceneName());
         Step();
         zone = dynamic_cast<CheckoutZone*>(Spawner::Instance()->CheckoutZone.Get());
@@ -82,6 +94,23 @@ protected:
         });
         Step(30);
     }
+
+    // The player taps the counter and waits out the camera switch.
+    void Mount() {
+        auto* player = engine::GameObject::FindObjectOfType<MainPlayer>();
+        counter->GetComponent<CounterCamFixedObject>()->TransitCam(*player).Forget();
+        RunUntil([this] { return counter->State() == CheckoutCounterState::ActiveByPlayer; });
+        Step(40);
+    }
+    void Leave() { Popups::cashiermountingpopup.Popup()->OnClickLeaveCounterBtn(); }
+    // A tap on the screen where the item shows in the counter camera.
+    void TapOn(const IGoods& goods) {
+        const glm::vec3 point =
+            engine::Camera::Main()->WorldToScreenPoint(const_cast<IGoods&>(goods).GetTransform().Position());
+        InGamePointerControl::Instance()->Tap({point.x, point.y});
+        Step(2);
+    }
+    engine::Task<void> Checkout() { return counter->CheckoutForCustomer(*shopper, {}); }
 
     CheckoutZone* zone = nullptr;
     CashierCounter* counter = nullptr;

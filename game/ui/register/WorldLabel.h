@@ -1,0 +1,28 @@
+#pragma once
+
+// One line of a world-space display: its text drawn on a plate of its colour (the letters take
+// the contrasting shade), on the quad renderer of its object.
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/MeshRenderer.h"
+
+class WorldLabel : public engine::Component {
+public:
+    engine::Ref<engine::MeshRenderer> quad;
+
+    const std::string& Text() const { return text; }
+    const glm::u8vec4& Colour() const { return colour; }
+    void SetText(const std::string& value);
+    void SetColour(const glm::u8vec4& value);
+
+private:
+    void Redraw();
+
+    std::string text;
+    glm::u8vec4 colour{31, 42, 68, 255};
+};
