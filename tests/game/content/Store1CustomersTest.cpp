@@ -11,12 +11,14 @@
 #include "game/GameTestWorld.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
+#include "game/content/Store1Walkers.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/records/CustomerSaveData.h"
 #include "game/data/records/GameClockSaveData.h"
 #include "game/data/records/ShelfSaveData.h"
 #include "game/framework/services/Service.h"
 #include "game/world/clock/GameClock.h"
+#include "game/world/customer/CharacterNavAgent.h"
 #include "game/world/customer/Customer.h"
 #include "game/world/customer/CustomerVisual.h"
 #include "game/world/customer/HandCart.h"
@@ -213,6 +215,26 @@ TEST_F(Store1CustomersTest, ARestartMidDayBringsSavedCustomersBackWithTheirGoods
     // They go on to pay and leave at closing.
     ASSERT_TRUE(RunUntil([] { return Walking().empty(); }, static_cast<int>(420.0 / kStep), kStep));
     EXPECT_EQ(spawner.customerNumber, 0);
+}
+
+TEST_F(Store1CustomersTest, SetSpeedLeavesAStandingAgentStandingAndGivesAWalkingOneThatSpeed) {
+    Load(false);
+    auto* walker = engine::GameObject::Create("Walker");
+    walker->GetTransform().SetPosition({18.3f, 0.f, 1.f});
+    const Store1Walkers::Body body = Store1Walkers::AddBody(*walker);
+    body.agent->ActiveAgent(true);
+    Step(5, 0.02);
+    ASSERT_TRUE(body.agent->agent->IsOnNavMesh());
+    body.agent->SetSpeed(3.f);
+    EXPECT_EQ(body.agent->agent->Velocity(), glm::vec3(0.f));
+    Step(5, 0.02);
+    EXPECT_LT(glm::distance(walker->GetTransform().Position(), glm::vec3(18.3f, 0.f, 1.f)), 0.01f);
+
+    body.agent->SetTarget({18.3f, 0.f, 8.f});
+    ASSERT_TRUE(RunUntil([&] { return glm::length(body.agent->agent->Velocity()) > 1.f; }, 100, 0.02));
+    body.agent->SetSpeed(0.5f);
+    EXPECT_NEAR(glm::length(body.agent->agent->Velocity()), 0.5f, 1e-3f);
+    EXPECT_EQ(body.agent->agent->Speed(), Store1Walkers::kAgentSpeed);
 }
 
 }  // namespace
