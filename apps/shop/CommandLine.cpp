@@ -105,6 +105,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.openScreen = NonEmpty(argument, value(), "a screen name");
         } else if (argument == "--shelf-box") {
             result.shelfBox = ParseNumber<int>(argument, value(), 0);
+        } else if (argument == "--cashier-licence") {
+            result.cashierLicense = true;
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -117,7 +119,7 @@ std::string CommandLine::Usage() {
            "[--screenshot FILE.png] [--view NAME] [--clock HH:MM [--open]] [--services-status N] "
            "[--remote-fetch-fails] [--ad-fill F] [--ad-latency S] [--ad-paid MICROS] [--ad-fail-present] "
            "[--ad-close-early] [--ad-test-panel] [--exp N] [--blind-box N] [--open-screen NAME] [--shelf-box "
-           "ROW] [--help]\n"
+           "ROW] [--cashier-licence] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
@@ -138,6 +140,7 @@ std::string CommandLine::Usage() {
            "  --blind-box N     (debug) open the blind-box screen on a carton of N blind boxes\n"
            "  --ad-test-panel   open the ad test panel over the store (F9 opens and closes it)\n"
            "  --open-screen NAME (debug) open a screen once the store is up (OutOfEnergyPopUp, "
-           "OutOfDiamondPopUp, NormalShopPopUp, PriceTagPopUp, CashierMountingPopUp)\n"
-           "  --shelf-box ROW   (debug) deliver a boxed shelf of that Shelf row to the delivery bay\n";
+           "OutOfDiamondPopUp, NormalShopPopUp, PriceTagPopUp, CashierMountingPopUp, HireStaffPopup)\n"
+           "  --shelf-box ROW   (debug) deliver a boxed shelf of that Shelf row to the delivery bay\n"
+           "  --cashier-licence (debug) buy the basic cashier licence: three cashier candidates walk in\n";
 }

@@ -39,6 +39,7 @@ struct CommandLine {
     std::string openScreen;
     // A shelf row whose delivery container drops onto the delivery bay once the scene is loaded.
     std::optional<int> shelfBox;
+    bool cashierLicense = false;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -37,6 +37,7 @@
 #include "game/content/ScreenPreview.h"
 #include "game/content/Store1Furniture.h"
 #include "game/content/Store1Layout.h"
+#include "game/content/Store1Staff.h"
 #include "game/data/SaveDataService.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
@@ -179,6 +180,9 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
         return 2;
     }
     if (options.shelfBox && !Store1Furniture::DropShelfBox(*options.shelfBox)) {
+        return 2;
+    }
+    if (options.cashierLicense && !Store1Staff::BuyCashierLicense()) {
         return 2;
     }
     RunFrames(engine, presentation.get(), options, realTime);

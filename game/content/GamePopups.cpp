@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/content/CashierMountingPopUpPrefab.h"
+#include "game/content/HireStaffPopupPrefab.h"
 #include "game/content/LevelUpPopUpPrefab.h"
 #include "game/content/NormalShopPopUpPrefab.h"
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
@@ -12,6 +13,7 @@
 #include "game/live/packs/OwnedPacks.h"
 #include "game/live/thirdparty/AnalyticsLogUtil.h"
 #include "game/ui/checkout/CashierMountingPopUp.h"
+#include "game/ui/hiring/HiringStaffPopup.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
 #include "game/ui/ordershop/NormalShopPopUp.h"
 #include "game/ui/popups/Popups.h"
@@ -22,6 +24,7 @@
 #include "game/ui/topbar/TopBarScreens.h"
 #include "game/world/checkout/CheckoutScreens.h"
 #include "game/world/interact/PriceTagScreens.h"
+#include "game/world/staff/StaffScreens.h"
 
 void RegisterGamePopups() {
     engine::Resources::Register(Popups::leveluppopup.Path(), &BuildLevelUpPopUp);
@@ -39,6 +42,8 @@ void RegisterGamePopups() {
     ScreenAnalytics::LogGamePlayBooster = &AnalyticsLogUtil::LogGamePlayBooster;
     engine::Resources::Register(Popups::pricetagpopup.Path(), &BuildPriceTagPopUp);
     PriceTagScreens::priceTag = [](int idProduct) { return PriceTagPopUp::ShowFor(idProduct); };
+    engine::Resources::Register(Popups::hirestaffpopup.Path(), &BuildHireStaffPopup);
+    StaffScreens::hiringScreen = [](AutoCashier& candidate) { return HiringStaffPopup::ShowFor(candidate); };
     engine::Resources::Register(Popups::cashiermountingpopup.Path(), &BuildCashierMountingPopUp);
     CheckoutScreens::counterOverlay = [](ICheckoutCounter& counter) { CashierMountingPopUp::Open(counter); };
 }

@@ -26,6 +26,7 @@ using engine::GameObject;
 using TemplateUi::Fill;
 using TemplateUi::Rect;
 using TemplateUi::Rgb;
+using TemplateUi::TextAt;
 
 // Reference pixels; y from the panel's centre.
 constexpr glm::vec2 kPanel{1040.f, 720.f};
@@ -40,27 +41,17 @@ constexpr float kProfitY = -120.f;
 constexpr glm::vec2 kButton{400.f, 112.f};
 constexpr float kButtonY = -360.f + 32.f + kButton.y / 2.f;
 
-engine::Text* TextAt(GameObject& parent, const char* name, const glm::vec2& position, const glm::vec2& size,
-                     float fontSize, unsigned colour, bool bold,
-                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    auto* object = GameObject::Create(name, &parent.GetTransform());
-    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    engine::Text* text = TemplateUi::Label(*object, fontSize, Rgb(colour), alignment);
-    text->SetBold(bold);
-    return text;
-}
-
-SetPriceTagBtn* StepButton(GameObject& panel, const char* name, float x, const char* sign) {
+SetPriceTagBtn* StepButton(GameObject& panel, const char* name, float x, float y, const char* sign) {
     auto* object = GameObject::Create(name, &panel.GetTransform());
-    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, kSliderY}, {kStep, kStep});
+    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {kStep, kStep});
     Fill(*object, 0xE7ECF5, 16.f);
     TextAt(*object, "Sign", {0.f, 0.f}, {kStep, kStep}, 56.f, 0x1F2A44, true)->SetText(sign);
     return object->AddComponent<SetPriceTagBtn>();
 }
 
-engine::Slider* BuildSlider(GameObject& panel) {
+engine::Slider* BuildSlider(GameObject& panel, float y) {
     auto* track = GameObject::Create(names::Slider, &panel.GetTransform());
-    Rect(*track, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, kSliderY}, kTrack);
+    Rect(*track, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, kTrack);
     auto* slider = track->AddComponent<engine::Slider>();
     slider->SetTargetGraphic(Fill(*track, 0xE7ECF5, kTrack.y / 2.f));
 
@@ -92,33 +83,20 @@ engine::Button* BottomButton(GameObject& panel, const char* name, float x, unsig
 
 }  // namespace
 
+void BuildPriceSlider(PriceSetter& setter, GameObject& panel, float y) {
+    setter.slider = BuildSlider(panel, y);
+    const float stepX = kTrack.x / 2.f + 40.f + kStep / 2.f;
+    setter.setPriceTagMinusBtn = StepButton(panel, names::MinusBtn, -stepX, y, "-");
+    setter.setPriceTagPlusBtn = StepButton(panel, names::PlusBtn, stepX, y, "+");
+}
+
 GameObject* BuildPriceTagPopUp(engine::Transform* parent) {
     auto* root = GameObject::Create(names::Root, parent);
-    TemplateUi::PopupRoot(*root);
-    auto* visual = root->AddComponent<SimpleScalePopUpVisual>();
-    visual->canvasGroup = root->AddComponent<engine::CanvasGroup>();
-
-    auto* dim = GameObject::Create("Bg", &root->GetTransform());
-    TemplateUi::Stretched(*dim);
-    visual->bg = Fill(*dim, 0x000000, 0.f, 0.6f);
-    visual->bgAlpha = 0.6f;
-
-    auto* panel = GameObject::Create(names::Panel, &root->GetTransform());
-    visual->popupRect = Rect(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, kPanel);
-    Fill(*panel, 0xFFFFFF, 24.f);
-    auto* header = GameObject::Create("Header", &panel->GetTransform());
-    Rect(*header, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {kPanel.x, kHeader});
-    Fill(*header, 0x2F6FDB, 24.f);
-    TextAt(*header, "Title", {0.f, 0.f}, {kPanel.x - 240.f, kHeader}, 56.f, 0xFFFFFF, true)
-        ->SetText("Set price");
-
+    const TemplateUi::DialogFrame frame =
+        TemplateUi::Dialog(*root, kPanel, kHeader, "Set price", names::Panel, names::CloseBtn);
+    GameObject* panel = frame.panel;
     auto* screen = root->AddComponent<PriceTagPopUp>();
-    auto* close = GameObject::Create(names::CloseBtn, &header->GetTransform());
-    Rect(*close, {1.f, 0.5f}, {0.5f, 0.5f}, {-60.f, 0.f}, {72.f, 72.f});
-    auto* closeButton = close->AddComponent<engine::Button>();
-    closeButton->SetTargetGraphic(Fill(*close, 0xE7ECF5, 16.f));
-    TextAt(*close, "X", {0.f, 0.f}, {72.f, 72.f}, 44.f, 0x1F2A44, true)->SetText("X");
-    screen->closeBtn = closeButton;
+    screen->closeBtn = frame.closeButton;
 
     // The product: icon, name and the price on the slider.
     auto* iconObject = GameObject::Create("Icon", &panel->GetTransform());
@@ -141,10 +119,7 @@ GameObject* BuildPriceTagPopUp(engine::Transform* parent) {
     auto* setter = panel->AddComponent<PriceSetter>();
     setter->priceTagInfoSO =
         PriceTagInfoSO::Load(engine::Engine::Current().Assets(), PriceTagInfoSO::kPriceTagAssetKey);
-    setter->slider = BuildSlider(*panel);
-    const float stepX = kTrack.x / 2.f + 40.f + kStep / 2.f;
-    setter->setPriceTagMinusBtn = StepButton(*panel, names::MinusBtn, -stepX, "-");
-    setter->setPriceTagPlusBtn = StepButton(*panel, names::PlusBtn, stepX, "+");
+    BuildPriceSlider(*setter, *panel, kSliderY);
     screen->priceSetter = setter;
     screen->profitText =
         TextAt(*panel, "Profit", {0.f, kProfitY}, {kPanel.x - 96.f, 48.f}, 36.f, 0x1F2A44, false);

@@ -20,3 +20,9 @@ inline constexpr const char* Slider = "Slider";
 }  // namespace PriceTagPopUpNames
 
 engine::GameObject* BuildPriceTagPopUp(engine::Transform* parent);
+
+class PriceSetter;
+
+// The price slider with its minus and plus buttons, centred on `panel` at height y, wired into the
+// setter; the hiring screen's salary slider is the same.
+void BuildPriceSlider(PriceSetter& setter, engine::GameObject& panel, float y);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/content/CounterPreview.h"
+#include "game/content/Store1Staff.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/suggestsupply/SupplyShortage.h"
@@ -16,8 +17,8 @@ struct Preview {
     bool (*open)();
 };
 
-const std::array<Preview, 5>& Previews() {
-    static const std::array<Preview, 5> previews{{
+const std::array<Preview, 6>& Previews() {
+    static const std::array<Preview, 6> previews{{
         {&Popups::outofenergypopup, [] { return SupplyShortage::ShowOutOfEnergy(); }},
         {&Popups::outofdiamondpopup, [] { return SupplyShortage::ShowOutOfDiamond(); }},
         // As the top bar's Order button opens it.
@@ -25,6 +26,8 @@ const std::array<Preview, 5>& Previews() {
         {&Popups::pricetagpopup, [] { return PriceTagPopUp::ShowFor(ScreenPreview::kPricedProduct); }},
         // Mounted at a counter with a stand-in shopper's goods, the first ones scanned.
         {&Popups::cashiermountingpopup, [] { return CounterPreview::Open(); }},
+        // As a tap on a waiting candidate opens it.
+        {&Popups::hirestaffpopup, [] { return Store1Staff::PreviewHiringScreen(); }},
     }};
     return previews;
 }

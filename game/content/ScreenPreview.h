@@ -13,8 +13,8 @@ public:
     static constexpr int kPricedProduct = 1;
 
     // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp", the order shop,
-    // "NormalShopPopUp", the price tag, "PriceTagPopUp", and the counter overlay at work,
-    // "CashierMountingPopUp". False, with the reason
+    // "NormalShopPopUp", the price tag, "PriceTagPopUp", the counter overlay at work,
+    // "CashierMountingPopUp", and the hiring screen, "HireStaffPopup". False, with the reason
     // logged, for another name or when the scene cannot have the screen.
     static bool Open(const std::string& name);
 };

@@ -27,6 +27,7 @@
 #include "game/content/Store1Furniture.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Spawner.h"
+#include "game/content/Store1Staff.h"
 #include "game/content/Store1Walkers.h"
 #include "game/content/ToastManagerPrefab.h"
 #include "game/content/TopBarPrefab.h"
@@ -440,6 +441,7 @@ void Store1Scene::Build(engine::Scene&) {
     Store1Cartons::Build();
     Store1Day::BuildClock();
     Spawner* spawner = Store1Spawner::Build(floorGrid);
+    Store1Staff::Build(*spawner);
     BuildPopups();
     BuildShippingOrderPanel(nullptr, spawner->spawnPositions.Get());
 }

@@ -3,11 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/uimanager/Layer.h"
+#include "game/ui/popups/SimpleScalePopUpVisual.h"
 
 namespace TemplateUi {
 
@@ -100,6 +102,45 @@ engine::Button* CaptionButton(engine::Transform& parent, const std::string& name
     Stretched(*label);
     FillText(*label, caption, 36.f, textColour)->SetBold(true);
     return object->AddComponent<engine::Button>();
+}
+
+engine::Text* TextAt(engine::GameObject& parent, const char* name, const glm::vec2& position,
+                     const glm::vec2& size, float fontSize, unsigned colour, bool bold,
+                     engine::TextAnchor alignment) {
+    auto* object = engine::GameObject::Create(name, &parent.GetTransform());
+    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    engine::Text* text = Label(*object, fontSize, Rgb(colour), alignment);
+    text->SetBold(bold);
+    return text;
+}
+
+DialogFrame Dialog(engine::GameObject& root, const glm::vec2& panelSize, float headerHeight,
+                   const char* title, const char* panelName, const char* closeName) {
+    PopupRoot(root);
+    auto* visual = root.AddComponent<SimpleScalePopUpVisual>();
+    visual->canvasGroup = root.AddComponent<engine::CanvasGroup>();
+
+    auto* dim = engine::GameObject::Create("Bg", &root.GetTransform());
+    Stretched(*dim);
+    visual->bg = Fill(*dim, 0x000000, 0.f, 0.6f);
+    visual->bgAlpha = 0.6f;
+
+    DialogFrame frame;
+    frame.panel = engine::GameObject::Create(panelName, &root.GetTransform());
+    visual->popupRect = Rect(*frame.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, panelSize);
+    Fill(*frame.panel, 0xFFFFFF, 24.f);
+    frame.header = engine::GameObject::Create("Header", &frame.panel->GetTransform());
+    Rect(*frame.header, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {panelSize.x, headerHeight});
+    Fill(*frame.header, 0x2F6FDB, 24.f);
+    TextAt(*frame.header, "Title", {0.f, 0.f}, {panelSize.x - 240.f, headerHeight}, 56.f, 0xFFFFFF, true)
+        ->SetText(title);
+
+    auto* close = engine::GameObject::Create(closeName, &frame.header->GetTransform());
+    Rect(*close, {1.f, 0.5f}, {0.5f, 0.5f}, {-60.f, 0.f}, {72.f, 72.f});
+    frame.closeButton = close->AddComponent<engine::Button>();
+    frame.closeButton->SetTargetGraphic(Fill(*close, 0xE7ECF5, 16.f));
+    TextAt(*close, "X", {0.f, 0.f}, {72.f, 72.f}, 44.f, 0x1F2A44, true)->SetText("X");
+    return frame;
 }
 
 }  // namespace TemplateUi

@@ -58,6 +58,22 @@ engine::Text* Label(engine::GameObject& object, float size, const glm::vec4& col
 engine::Text* FillText(engine::GameObject& object, const std::string& text, float size,
                        const glm::vec4& colour);
 
+// A text of `size` (reference pixels) placed at `position` from the centre of `parent`, on a new child.
+engine::Text* TextAt(engine::GameObject& parent, const char* name, const glm::vec2& position,
+                     const glm::vec2& size, float fontSize, unsigned colour, bool bold,
+                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// A popup screen's frame on `root`: the popup root with its scale visual, the dim backdrop, the
+// white panel of `panelSize` centred, its blue header band of `headerHeight` with the title and a
+// close button at its right.
+struct DialogFrame {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* header = nullptr;
+    engine::Button* closeButton = nullptr;
+};
+DialogFrame Dialog(engine::GameObject& root, const glm::vec2& panelSize, float headerHeight,
+                   const char* title, const char* panelName, const char* closeName);
+
 // A rounded button with a centred caption on a new child of parent; the caller places it (Rect).
 engine::Button* CaptionButton(engine::Transform& parent, const std::string& name, const std::string& caption,
                               const glm::vec4& fill, const glm::vec4& textColour);

@@ -29,6 +29,7 @@
 #include "game/world/outline/IOutlineRenderer.h"
 #include "game/world/shelf/CustomerPosition.h"
 #include "game/world/shelf/ShelfPriceTag.h"
+#include "game/world/staff/AutoCashier.h"
 
 namespace {
 
@@ -180,7 +181,12 @@ float CashierCounter::StaffPause(float checkoutTime, float takeGoodsSpeed, int g
 
 engine::Task<void> CashierCounter::StaffPackGoods(ICustomer&, engine::CancellationToken token) {
     // The totals go on from what the player scanned before handing over, so that is credited too.
-    const float pause = StaffPause(staffCheckoutTime, takeGoodsSpeed, static_cast<int>(goodsList.size()));
+    const engine::Ref<AutoCashier> cashier = AssignStaff;
+    const float checkoutTime = cashier ? cashier->StatData.CheckoutTime : staffCheckoutTime;
+    const float pause = StaffPause(checkoutTime, takeGoodsSpeed, static_cast<int>(goodsList.size()));
+    if (cashier) {
+        cashier->CheckingGoods(true);
+    }
     while (!goodsList.empty()) {
         engine::Ref<IGoods> item = goodsList.back();
         goodsList.pop_back();
@@ -192,6 +198,9 @@ engine::Task<void> CashierCounter::StaffPackGoods(ICustomer&, engine::Cancellati
         savedProfit += Profit(*item);
         PackIntoBag(*item, price);
         co_await engine::Delay(pause, token);
+    }
+    if (cashier) {
+        cashier->CheckingGoods(false);
     }
     const float takings = savedIncome;
     const float profit = savedProfit;

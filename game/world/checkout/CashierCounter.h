@@ -12,6 +12,7 @@
 #include "game/world/checkout/ICheckoutCounter.h"
 #include "game/world/spawner/ICounterLevel.h"
 
+class AutoCashier;
 class CounterVisualOnUpgrade;
 class VisualPaperBag;
 
@@ -29,8 +30,11 @@ public:
     engine::Ref<VisualPaperBag> paperBag;
     int maxSlot = 4;
     float takeGoodsSpeed = 0.3f;
-    // Seconds the hired cashier takes for one customer's goods, laying them down included.
+    // Seconds the hired cashier takes for one customer's goods, laying them down included, while no
+    // cashier is assigned; an assigned cashier takes its own checkout time.
     float staffCheckoutTime = 3.f;
+    // The hired cashier who works this counter, set by its hire or its restore and kept after.
+    engine::Ref<AutoCashier> AssignStaff;
 
     const std::vector<engine::Ref<::CustomerPosition>>& CustomerPosition() const override {
         return customerPositions;
