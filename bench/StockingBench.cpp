@@ -12,6 +12,8 @@
 
 #include <glm/glm.hpp>
 
+#include "BenchStoreBoot.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -21,12 +23,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
-#include "game/content/GameScenes.h"
-#include "game/content/GameServiceTypes.h"
 #include "game/content/Store1Cartons.h"
 #include "game/content/Store1Layout.h"
 #include "game/data/SaveDataService.h"
-#include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
 #include "game/world/carton/CartonBox.h"
 #include "game/world/carton/CartonBoxInteract.h"
@@ -111,14 +110,6 @@ private:
     SaveDataService saves_;
 };
 
-// The game's services over the current preference store, the store scene loading on a fresh engine.
-void LoadTheStore(engine::Engine& engine) {
-    RegisterGameServiceTypes();
-    Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
-    RegisterGameScenes(engine.Scenes());
-    engine.Scenes().LoadScene(FirstSceneName());
-}
-
 // Every saved shelf stands and every saved carton lies in the scene, filled.
 bool Restored() {
     const Spawner* spawner = Spawner::Instance();
@@ -158,7 +149,7 @@ void BM_RestoreOfAFullStore(benchmark::State& state) {
             frames = 0;
             const auto wallStart = std::chrono::steady_clock::now();
             const double cpuStart = ThreadSeconds();
-            LoadTheStore(engine);
+            BenchStoreBoot::LoadTheStore(engine);
             double cpu = ThreadSeconds() - cpuStart;
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             while (!Restored() && frames < 600) {
@@ -210,7 +201,7 @@ void BM_FrameCarryingACartonPastFullShelves(benchmark::State& state) {
             engine::EventSystem::Current().SetPointer(
                 engine::Input::MousePosition(), engine::Input::GetMouseButton(engine::MouseButton::Left));
         });
-        LoadTheStore(engine);
+        BenchStoreBoot::LoadTheStore(engine);
         int frames = 0;
         while ((!Restored() || !engine.Navigation().IsBuilt()) && frames++ < 600) {
             engine.Step(kFrame);
