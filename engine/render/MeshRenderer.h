@@ -25,6 +25,16 @@ public:
     void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
     void SetMesh(PrimitiveType primitive) { mesh_ = Meshes::Primitive(primitive); }
 
+    // A simpler stand-in for the mesh, drawn in its place where the camera is farther than
+    // `distance` from the mesh's centre: small detailed models cost software GL their every vertex
+    // even where they cover a few pixels. None (the default) always draws the mesh.
+    void SetFarMesh(std::shared_ptr<const Mesh> mesh, float distance) {
+        farMesh_ = std::move(mesh);
+        farDistance_ = distance;
+    }
+    const std::shared_ptr<const Mesh>& FarMesh() const { return farMesh_; }
+    float FarDistance() const { return farDistance_; }
+
     // The first material, or nullptr.
     std::shared_ptr<Material> SharedMaterial() const;
     // Replaces the first material (or makes it the only one when the list is empty).
@@ -57,6 +67,8 @@ private:
     friend class RenderList;
 
     std::shared_ptr<const Mesh> mesh_;
+    std::shared_ptr<const Mesh> farMesh_;
+    float farDistance_ = 0.f;
     std::vector<std::shared_ptr<Material>> materials_;
     std::shared_ptr<Material> instance_;
     MaterialPropertyBlock block_;

@@ -1,5 +1,6 @@
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -335,6 +336,26 @@ TEST_F(GlRendererTest, InstancedBatchesDrawTheSameFrameAsSingleDraws) {
         }
     }
     EXPECT_GT(covered, kWidth * kHeight / 20) << "the items are in view";
+}
+
+TEST_F(GlRendererTest, AFarMeshStandsInForTheMeshOnlyBeyondItsDistance) {
+    const auto same = [](const RgbaImage& a, const RgbaImage& b) {
+        return a.ByteSize() == b.ByteSize() && std::equal(a.Data(), a.Data() + a.ByteSize(), b.Data());
+    };
+    MeshRenderer* part = AddBox({0.f, 0.f, 4.f}, {0.9f, 0.6f, 0.3f, 1.f});
+    part->SetMesh(engine::PrimitiveType::Sphere);
+    const RgbaImage nearBall = Frame();
+    part->GetTransform().SetPosition({0.f, 0.f, 8.f});
+    part->SetMesh(engine::PrimitiveType::Cube);
+    const RgbaImage farCube = Frame();
+    part->SetMesh(engine::PrimitiveType::Sphere);
+    const RgbaImage farBall = Frame();
+    ASSERT_FALSE(same(farBall, farCube)) << "the two meshes look different from here";
+
+    part->SetFarMesh(engine::Meshes::Primitive(engine::PrimitiveType::Cube), 6.f);
+    EXPECT_TRUE(same(Frame(), farCube)) << "8 m away, beyond the far distance";
+    part->GetTransform().SetPosition({0.f, 0.f, 4.f});
+    EXPECT_TRUE(same(Frame(), nearBall)) << "4 m away, within it";
 }
 
 TEST(WindowTest, ReportsCloseRequestsAndFailsClearlyWithoutGl) {
