@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -240,6 +242,98 @@ glm::mat3 NormalMatrix(const glm::mat4& model) {
     return glm::transpose(glm::inverse(glm::mat3(model)));
 }
 
+// The face of an occluder box that the camera sees, as the five planes (normals inwards, normalised)
+// bounding what it hides: behind the face and within the planes through the eye and its edges.
+struct OccluderFace {
+    std::array<glm::vec4, 5> planes;
+    const MeshRenderer* owner;
+};
+
+float PlaneDistance(const glm::vec4& plane, const glm::vec3& point) {
+    return glm::dot(glm::vec3(plane), point) + plane.w;
+}
+
+glm::vec4 PlaneThrough(const glm::vec3& normal, const glm::vec3& point) {
+    const glm::vec3 n = glm::normalize(normal);
+    return {n, -glm::dot(n, point)};
+}
+
+// The box's face turned most towards the eye; none for a flat box or an eye inside the box.
+std::optional<OccluderFace> FacingFace(const OccluderBox& box, const glm::mat4& model, const glm::vec3& eye,
+                                       const MeshRenderer* owner) {
+    const glm::vec3 centre(model * glm::vec4(box.center, 1.f));
+    const std::array<glm::vec3, 3> half{glm::vec3(model[0]) * box.size.x * 0.5f,
+                                        glm::vec3(model[1]) * box.size.y * 0.5f,
+                                        glm::vec3(model[2]) * box.size.z * 0.5f};
+    for (const glm::vec3& axisHalf : half) {
+        if (glm::length(axisHalf) < 1e-6f) {
+            return std::nullopt;
+        }
+    }
+    int axis = -1;
+    float best = 0.f;
+    float sign = 1.f;
+    bool outside = false;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3 normal = glm::normalize(half[static_cast<std::size_t>(i)]);
+        const float reach = glm::length(half[static_cast<std::size_t>(i)]);
+        const float along = glm::dot(eye - centre, normal);
+        if (std::abs(along) <= reach) {
+            continue;
+        }
+        outside = true;
+        // The face's area as seen: its size times how squarely it faces the eye.
+        const glm::vec3 faceCentre = centre + normal * (along > 0.f ? reach : -reach);
+        const float area = glm::length(half[static_cast<std::size_t>((i + 1) % 3)]) *
+                           glm::length(half[static_cast<std::size_t>((i + 2) % 3)]) *
+                           std::abs(glm::dot(glm::normalize(eye - faceCentre), normal));
+        if (area > best) {
+            best = area;
+            axis = i;
+            sign = along > 0.f ? 1.f : -1.f;
+        }
+    }
+    if (!outside || axis < 0) {
+        return std::nullopt;
+    }
+    const glm::vec3 normal = glm::normalize(half[static_cast<std::size_t>(axis)]) * sign;
+    const glm::vec3 faceCentre = centre + half[static_cast<std::size_t>(axis)] * sign;
+    const glm::vec3 u = half[static_cast<std::size_t>((axis + 1) % 3)];
+    const glm::vec3 v = half[static_cast<std::size_t>((axis + 2) % 3)];
+    const std::array<glm::vec3, 4> corners{faceCentre + u + v, faceCentre - u + v, faceCentre - u - v,
+                                           faceCentre + u - v};
+    OccluderFace face{{}, owner};
+    // Behind the face: on the side away from the eye.
+    face.planes[0] = PlaneThrough(-normal, faceCentre);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec3& a = corners[i];
+        const glm::vec3& b = corners[(i + 1) % 4];
+        glm::vec4 plane = PlaneThrough(glm::cross(a - eye, b - eye), eye);
+        if (PlaneDistance(plane, faceCentre) < 0.f) {
+            plane = -plane;
+        }
+        face.planes[i + 1] = plane;
+    }
+    return face;
+}
+
+bool Hidden(const OccluderFace& face, const glm::vec3& centre, float radius) {
+    for (const glm::vec4& plane : face.planes) {
+        if (PlaneDistance(plane, centre) < radius) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The mesh's bounding sphere under `model`.
+std::pair<glm::vec3, float> BoundingSphere(const Mesh& mesh, const glm::mat4& model) {
+    const glm::vec3 centre(model * glm::vec4((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f, 1.f));
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    return {centre, glm::length(mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f * scale};
+}
+
 }  // namespace
 
 struct SurfaceUniforms {
@@ -294,6 +388,7 @@ struct GlRenderer::State {
     std::vector<InstanceData> sortedInstances;
     std::vector<QueuedSurface> queued;
     std::vector<SurfaceRun> runs;
+    std::vector<OccluderFace> occluders;
 
     State() {
         glGenBuffers(1, &instanceBuffer);
@@ -506,14 +601,16 @@ struct GlRenderer::State {
         queued.clear();
         instances.clear();
         const std::array<glm::vec4, 6> frustum = FrustumPlanes(viewProjection);
+        GatherOccluders(world, frustum);
         for (MeshRenderer* renderer : world.MeshRenderers()) {
             const std::shared_ptr<const Mesh>* chosen = &renderer->GetMesh();
             if (!*chosen || renderer->SharedMaterials().empty()) {
                 continue;
             }
             const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
-            // Out of view: software GL transforms every vertex it is given, seen or not.
-            if (!InFrustum(frustum, **chosen, model)) {
+            // Out of view or behind a panel: software GL transforms every vertex it is given, seen or
+            // not.
+            if (!InFrustum(frustum, **chosen, model) || Occluded(*renderer, **chosen, model)) {
                 continue;
             }
             const glm::vec3 centre(model *
@@ -564,6 +661,63 @@ struct GlRenderer::State {
             }
         }
         DrawQueued(textures, stats);
+    }
+
+    // The faces of the occluder boxes in view that the camera sees.
+    void GatherOccluders(RenderWorld& world, const std::array<glm::vec4, 6>& frustum) {
+        occluders.clear();
+        for (MeshRenderer* renderer : world.MeshRenderers()) {
+            const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
+            if (renderer->Occluders().empty() || !mesh || renderer->SharedMaterials().empty()) {
+                continue;
+            }
+            const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+            if (!InFrustum(frustum, *mesh, model) || !Opaque(*renderer)) {
+                continue;
+            }
+            for (const OccluderBox& box : renderer->Occluders()) {
+                if (std::optional<OccluderFace> face = FacingFace(box, model, cameraPosition, renderer)) {
+                    occluders.push_back(*face);
+                }
+            }
+        }
+    }
+
+    // Whether every material draws solid, with no outline to show past the occluder's edge.
+    static bool Opaque(const MeshRenderer& renderer) {
+        for (const auto& material : renderer.SharedMaterials()) {
+            if (material->Shader() == ShaderKind::Outline ||
+                renderer.EffectiveFloat(*material, shader_property::kOutlineWidth, 0.f) > 0.f ||
+                (renderer.EffectiveVector(*material, shader_property::kColor, kWhite) *
+                 renderer.EffectiveVector(*material, shader_property::kTint, kWhite))
+                        .a < 1.f) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Wholly behind an occluder face of another renderer; an outlined renderer never is.
+    bool Occluded(const MeshRenderer& renderer, const Mesh& mesh, const glm::mat4& model) const {
+        if (occluders.empty() || !renderer.Occluders().empty()) {
+            return false;
+        }
+        const auto [centre, radius] = BoundingSphere(mesh, model);
+        for (const OccluderFace& face : occluders) {
+            if (face.owner != &renderer && Hidden(face, centre, radius)) {
+                return !HasOutline(renderer);
+            }
+        }
+        return false;
+    }
+
+    static bool HasOutline(const MeshRenderer& renderer) {
+        for (const auto& material : renderer.SharedMaterials()) {
+            if (renderer.EffectiveFloat(*material, shader_property::kOutlineWidth, 0.f) > 0.f) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The queued surfaces in runs of one mesh, shading and texture: a run of one as a single draw,

@@ -22,9 +22,10 @@ struct RenderStats {
 // rect and clear colour) of every enabled mesh renderer, lit by ambient plus up to kMaxLights
 // directional lights (Lambert with a little Blinn-Phong specular); outlines as back faces pushed
 // out along smoothed normals (opaque surfaces batched by mesh, shading and texture, nearest batches and
-// surfaces first, a renderer's far mesh in place of its mesh beyond its far distance); then blended
-// meshes and sprites far to near; then the overlays. GPU copies of meshes and textures are made when first
-// drawn. Needs the window's context current whenever it is called, and must go before the window.
+// surfaces first, a renderer's far mesh in place of its mesh beyond its far distance, and none wholly
+// behind another's occluder box); then blended meshes and sprites far to near; then the overlays.
+// GPU copies of meshes and textures are made when first drawn. Needs the window's context current
+// whenever it is called, and must go before the window.
 class GlRenderer final : public Renderer {
 public:
     static constexpr int kMaxLights = 4;

@@ -12,6 +12,12 @@
 
 namespace engine {
 
+// A solid box of a mesh, in the renderer's local space.
+struct OccluderBox {
+    glm::vec3 center{0.f};
+    glm::vec3 size{0.f};
+};
+
 // Draws a mesh with the object's transform, once per material in its list (extra materials
 // draw the same mesh again: how outline materials are stacked on). Values in the property
 // block override the materials' for this renderer only. Registers with the render world while
@@ -34,6 +40,11 @@ public:
     }
     const std::shared_ptr<const Mesh>& FarMesh() const { return farMesh_; }
     float FarDistance() const { return farDistance_; }
+
+    // Declares a box the mesh fills solid (a panel, a wall): what is wholly behind it, as the camera
+    // sees it, need not be drawn.
+    void AddOccluder(const OccluderBox& box) { occluders_.push_back(box); }
+    const std::vector<OccluderBox>& Occluders() const { return occluders_; }
 
     // The first material, or nullptr.
     std::shared_ptr<Material> SharedMaterial() const;
@@ -69,6 +80,7 @@ private:
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<const Mesh> farMesh_;
     float farDistance_ = 0.f;
+    std::vector<OccluderBox> occluders_;
     std::vector<std::shared_ptr<Material>> materials_;
     std::shared_ptr<Material> instance_;
     MaterialPropertyBlock block_;

@@ -38,8 +38,8 @@ engine::GameObject* BuildSmoke(engine::Transform* parent) {
     settings.rate = 0.f;
     settings.maxParticles = kSmokeBalls;
     settings.startLifetime = 0.9f;
-    settings.startSpeed = 2.2f;
-    settings.startSize = 0.3f;
+    settings.startSpeed = 1.8f;
+    settings.startSize = 0.22f;
     settings.coneAngleDegrees = 88.f;
     settings.acceleration = {0.f, -1.5f, 0.f};
     settings.playOnEnable = true;
