@@ -92,7 +92,7 @@ void BM_FrameOfTheBusyStore(benchmark::State& state) {
         {
             engine::Engine engine;
             engine.Assets().SetRoot(SHOP_ASSETS_DIR);
-            LoadTheStore(engine);
+            BenchStoreBoot::LoadTheStore(engine);
             for (int frame = 0; frame < kWarmUpFrames; ++frame) {
                 engine.Step(kFrame);
             }

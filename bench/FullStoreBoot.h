@@ -7,16 +7,15 @@
 
 #include <glm/glm.hpp>
 
+#include "bench/BenchStoreBoot.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
 #include "engine/prefs/ScopedPreferenceStore.h"
 #include "engine/runtime/Engine.h"
-#include "game/content/GameScenes.h"
-#include "game/content/GameServiceTypes.h"
 #include "game/content/Store1Cartons.h"
 #include "game/content/Store1Layout.h"
 #include "game/data/SaveDataService.h"
-#include "game/framework/services/Service.h"
 #include "game/world/carton/CartonBox.h"
 #include "game/world/spawner/Spawner.h"
 
@@ -98,14 +97,6 @@ public:
 private:
     mutable SaveDataService saves_;
 };
-
-// The game's services over the current preference store, the store scene loading on a fresh engine.
-inline void LoadTheStore(engine::Engine& engine) {
-    RegisterGameServiceTypes();
-    Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
-    RegisterGameScenes(engine.Scenes());
-    engine.Scenes().LoadScene(FirstSceneName());
-}
 
 // Every saved shelf stands and every saved carton lies in the scene, filled.
 inline bool Restored() {

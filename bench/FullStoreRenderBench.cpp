@@ -5,80 +5,21 @@
 
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "BenchStoreBoot.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
-#include "engine/math/MathUtil.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/prefs/ScopedPreferenceStore.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Engine.h"
-#include "game/content/GameScenes.h"
-#include "game/content/GameServiceTypes.h"
-#include "game/content/ShelfPrefabs.h"
-#include "game/content/Store1Shelves.h"
-#include "game/data/tables/Database.h"
-#include "game/data/tables/Item.h"
-#include "game/data/tables/Shelf.h"
-#include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
-#include "game/world/goods/IGoods.h"
-#include "game/world/goods/SpawnerUtility.h"
-#include "game/world/shelf/IPartition.h"
-#include "game/world/shelf/NormalShelf.h"
-#include "game/world/shelf/PartitionSlot.h"
 
 namespace {
-
-constexpr int kShelfColumns = 5;
-constexpr int kShelfRows = 6;
-
-// Each level holds one product, as a stocked shelf does; the products cycle through the table.
-void Fill(NormalShelf& shelf, const std::vector<ItemData>& items, std::size_t& next) {
-    for (const auto& partition : shelf.GetPartitions()) {
-        if (!partition) {
-            continue;
-        }
-        const ItemData& row = items[next++ % items.size()];
-        for (const auto& slot : partition->Slots()) {
-            engine::Transform* spawned =
-                slot ? SpawnerUtility::SpawnGoods(row.ID, &slot->SlotPlacement()) : nullptr;
-            IGoods* goods = spawned ? spawned->GetGameObject().GetComponent<IGoods>() : nullptr;
-            if (goods) {
-                goods->SetItemData(row);
-                slot->SetHoldingGood(*goods);
-            }
-        }
-    }
-}
-
-// Shelves in rows across room A, fronts to the door; returns the goods placed.
-int BuildFullShelves() {
-    const ShelfData* shelfRow = Database::Get<Shelf>()->GetRowByID(Store1Shelves::StartingShelfRow);
-    std::vector<ItemData> items;
-    for (const ItemData& row : Database::Get<Item>()->Collection) {
-        if (!row.VisualPath.empty() && row.VisualPath != "Goods_BlindBox") {
-            items.push_back(row);
-        }
-    }
-    std::size_t next = 0;
-    for (int row = 0; row < kShelfRows; ++row) {
-        for (int column = 0; column < kShelfColumns; ++column) {
-            engine::GameObject* object = ShelfPrefabs::Build(*shelfRow, nullptr);
-            object->GetTransform().SetPositionAndRotation(
-                {11.4f + static_cast<float>(column) * 2.3f, 0.f, 3.2f + static_cast<float>(row) * 1.2f},
-                engine::math::Euler({0.f, 180.f, 0.f}));
-            Fill(*object->GetComponent<NormalShelf>(), items, next);
-        }
-    }
-    return static_cast<int>(next);
-}
 
 void BM_RenderTheFullStore(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -96,15 +37,7 @@ void BM_RenderTheFullStore(benchmark::State& state) {
             return;
         }
         auto renderer = std::make_unique<engine::GlRenderer>(*window);
-        RegisterGameServiceTypes();
-        Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
-        RegisterGameScenes(engine.Scenes());
-        engine.Scenes().LoadScene(FirstSceneName());
-        while (!engine.Navigation().IsBuilt()) {
-            engine.Step(1.0 / 60.0);
-        }
-        const int levels = BuildFullShelves();
-        engine.Step(1.0 / 60.0);
+        const int levels = BenchStoreBoot::BootTheFullStore(engine);
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
 
         engine::Camera* camera = engine::Camera::Main();

@@ -64,7 +64,7 @@ void BM_RestoreOfAFullStore(benchmark::State& state) {
             frames = 0;
             const auto wallStart = std::chrono::steady_clock::now();
             const double cpuStart = ThreadSeconds();
-            LoadTheStore(engine);
+            BenchStoreBoot::LoadTheStore(engine);
             double cpu = ThreadSeconds() - cpuStart;
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             while (!Restored() && frames < 600) {
@@ -116,7 +116,7 @@ void BM_FrameCarryingACartonPastFullShelves(benchmark::State& state) {
             engine::EventSystem::Current().SetPointer(
                 engine::Input::MousePosition(), engine::Input::GetMouseButton(engine::MouseButton::Left));
         });
-        LoadTheStore(engine);
+        BenchStoreBoot::LoadTheStore(engine);
         int frames = 0;
         while ((!Restored() || !engine.Navigation().IsBuilt()) && frames++ < 600) {
             engine.Step(kFrame);

@@ -3,13 +3,13 @@
 // the game's services, its clock ticking, headless.
 #include <benchmark/benchmark.h>
 
+#include "BenchStoreBoot.h"
+
 #include "engine/core/LayerMask.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/prefs/ScopedPreferenceStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/content/GameScenes.h"
-#include "game/content/GameServiceTypes.h"
-#include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
 #include "game/world/clock/GameClock.h"
 
@@ -36,13 +36,7 @@ void BM_FrameOfTheOpenStore(benchmark::State& state) {
     {
         engine::Engine engine;
         engine.Assets().SetRoot(SHOP_ASSETS_DIR);
-        RegisterGameServiceTypes();
-        Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
-        RegisterGameScenes(engine.Scenes());
-        engine.Scenes().LoadScene(FirstSceneName());
-        while (!engine.Navigation().IsBuilt()) {
-            engine.Step(1.0 / 60.0);
-        }
+        BenchStoreBoot::BootTheStore(engine);
         GameClock::Instance()->StartNewDay();
         for (int i = 0; i < 60; ++i) {
             engine.Step(1.0 / 60.0);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -76,6 +79,7 @@ flat in vec4 vColor;
 uniform vec4 uColor;
 #endif
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform bool uLit;
 uniform vec3 uAmbient;
 uniform int uLightCount;
@@ -84,7 +88,8 @@ uniform vec3 uLightColors[kMaxLights];
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * texture(uTexture, vUv);
+    // Software GL pays dearly for a texture fetch: the plain white one is skipped.
+    vec4 base = uTextured ? uColor * texture(uTexture, vUv) : uColor;
     if (!uLit) {
         fragColor = base;
         return;
@@ -97,9 +102,14 @@ void main() {
         vec3 toLight = -uLightDirections[i];
         float lambert = max(dot(n, toLight), 0.0);
         diffuse += uLightColors[i] * lambert;
-        if (lambert > 0.0) {
-            specular += uLightColors[i] * 0.12 * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0);
-        }
+        // pow(x, 32) by squaring, and no branch: both are costly per fragment in software GL.
+        float highlight = max(dot(n, normalize(toLight + toEye)), 0.0);
+        highlight *= highlight;
+        highlight *= highlight;
+        highlight *= highlight;
+        highlight *= highlight;
+        highlight *= highlight;
+        specular += uLightColors[i] * (0.12 * highlight * float(lambert > 0.0));
     }
     fragColor = vec4(base.rgb * diffuse + specular, base.a);
 }
@@ -178,6 +188,14 @@ struct QueuedSurface {
     bool lit;
     std::string_view texture;
     std::uint32_t instance;  // into the frame's instance data
+    float distance2;         // squared, camera to the bounds' centre
+};
+
+// Queued surfaces [first, end) of one mesh, shading and texture, nearest first.
+struct SurfaceRun {
+    std::size_t first;
+    std::size_t end;
+    float nearest2;
 };
 
 struct GpuTexture {
@@ -224,10 +242,102 @@ glm::mat3 NormalMatrix(const glm::mat4& model) {
     return glm::transpose(glm::inverse(glm::mat3(model)));
 }
 
+// The face of an occluder box that the camera sees, as the five planes (normals inwards, normalised)
+// bounding what it hides: behind the face and within the planes through the eye and its edges.
+struct OccluderFace {
+    std::array<glm::vec4, 5> planes;
+    const MeshRenderer* owner;
+};
+
+float PlaneDistance(const glm::vec4& plane, const glm::vec3& point) {
+    return glm::dot(glm::vec3(plane), point) + plane.w;
+}
+
+glm::vec4 PlaneThrough(const glm::vec3& normal, const glm::vec3& point) {
+    const glm::vec3 n = glm::normalize(normal);
+    return {n, -glm::dot(n, point)};
+}
+
+// The box's face turned most towards the eye; none for a flat box or an eye inside the box.
+std::optional<OccluderFace> FacingFace(const OccluderBox& box, const glm::mat4& model, const glm::vec3& eye,
+                                       const MeshRenderer* owner) {
+    const glm::vec3 centre(model * glm::vec4(box.center, 1.f));
+    const std::array<glm::vec3, 3> half{glm::vec3(model[0]) * box.size.x * 0.5f,
+                                        glm::vec3(model[1]) * box.size.y * 0.5f,
+                                        glm::vec3(model[2]) * box.size.z * 0.5f};
+    for (const glm::vec3& axisHalf : half) {
+        if (glm::length(axisHalf) < 1e-6f) {
+            return std::nullopt;
+        }
+    }
+    int axis = -1;
+    float best = 0.f;
+    float sign = 1.f;
+    bool outside = false;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3 normal = glm::normalize(half[static_cast<std::size_t>(i)]);
+        const float reach = glm::length(half[static_cast<std::size_t>(i)]);
+        const float along = glm::dot(eye - centre, normal);
+        if (std::abs(along) <= reach) {
+            continue;
+        }
+        outside = true;
+        // The face's area as seen: its size times how squarely it faces the eye.
+        const glm::vec3 faceCentre = centre + normal * (along > 0.f ? reach : -reach);
+        const float area = glm::length(half[static_cast<std::size_t>((i + 1) % 3)]) *
+                           glm::length(half[static_cast<std::size_t>((i + 2) % 3)]) *
+                           std::abs(glm::dot(glm::normalize(eye - faceCentre), normal));
+        if (area > best) {
+            best = area;
+            axis = i;
+            sign = along > 0.f ? 1.f : -1.f;
+        }
+    }
+    if (!outside || axis < 0) {
+        return std::nullopt;
+    }
+    const glm::vec3 normal = glm::normalize(half[static_cast<std::size_t>(axis)]) * sign;
+    const glm::vec3 faceCentre = centre + half[static_cast<std::size_t>(axis)] * sign;
+    const glm::vec3 u = half[static_cast<std::size_t>((axis + 1) % 3)];
+    const glm::vec3 v = half[static_cast<std::size_t>((axis + 2) % 3)];
+    const std::array<glm::vec3, 4> corners{faceCentre + u + v, faceCentre - u + v, faceCentre - u - v,
+                                           faceCentre + u - v};
+    OccluderFace face{{}, owner};
+    // Behind the face: on the side away from the eye.
+    face.planes[0] = PlaneThrough(-normal, faceCentre);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec3& a = corners[i];
+        const glm::vec3& b = corners[(i + 1) % 4];
+        glm::vec4 plane = PlaneThrough(glm::cross(a - eye, b - eye), eye);
+        if (PlaneDistance(plane, faceCentre) < 0.f) {
+            plane = -plane;
+        }
+        face.planes[i + 1] = plane;
+    }
+    return face;
+}
+
+bool Hidden(const OccluderFace& face, const glm::vec3& centre, float radius) {
+    for (const glm::vec4& plane : face.planes) {
+        if (PlaneDistance(plane, centre) < radius) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The mesh's bounding sphere under `model`.
+std::pair<glm::vec3, float> BoundingSphere(const Mesh& mesh, const glm::mat4& model) {
+    const glm::vec3 centre(model * glm::vec4((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f, 1.f));
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    return {centre, glm::length(mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f * scale};
+}
+
 }  // namespace
 
 struct SurfaceUniforms {
-    GLint model, viewProjection, normalMatrix, mainTexST, color, texture, lit, ambient, lightCount,
+    GLint model, viewProjection, normalMatrix, mainTexST, color, texture, textured, lit, ambient, lightCount,
         lightDirections, lightColors, cameraPosition;
 
     explicit SurfaceUniforms(const GlProgram& program)
@@ -237,6 +347,7 @@ struct SurfaceUniforms {
           mainTexST(program.Uniform("uMainTexST")),
           color(program.Uniform("uColor")),
           texture(program.Uniform("uTexture")),
+          textured(program.Uniform("uTextured")),
           lit(program.Uniform("uLit")),
           ambient(program.Uniform("uAmbient")),
           lightCount(program.Uniform("uLightCount")),
@@ -268,6 +379,7 @@ struct GlRenderer::State {
     float aspect = 1.f;
     GLuint currentProgram = 0;
     GLuint boundTexture = 0;
+    bool boundTextureIsWhite = true;
     bool reportedGlError = false;
 
     bool instancing = true;
@@ -275,6 +387,8 @@ struct GlRenderer::State {
     std::vector<InstanceData> instances;
     std::vector<InstanceData> sortedInstances;
     std::vector<QueuedSurface> queued;
+    std::vector<SurfaceRun> runs;
+    std::vector<OccluderFace> occluders;
 
     State() {
         glGenBuffers(1, &instanceBuffer);
@@ -356,6 +470,7 @@ struct GlRenderer::State {
         if (key.empty()) {
             key = "white";
         }
+        boundTextureIsWhite = key == "white";
         const TextureRegistry::Entry& entry = registry.GetEntry(key);
         auto found = textures.find(key);
         if (found == textures.end()) {
@@ -431,6 +546,7 @@ struct GlRenderer::State {
         glUniform4fv(su.color, 1, glm::value_ptr(colour));
         glUniform4fv(su.mainTexST, 1, glm::value_ptr(textureST));
         glUniform1i(su.lit, lit ? 1 : 0);
+        glUniform1i(su.textured, boundTextureIsWhite ? 0 : 1);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -485,16 +601,26 @@ struct GlRenderer::State {
         queued.clear();
         instances.clear();
         const std::array<glm::vec4, 6> frustum = FrustumPlanes(viewProjection);
+        GatherOccluders(world, frustum);
         for (MeshRenderer* renderer : world.MeshRenderers()) {
-            const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
-            if (!mesh || renderer->SharedMaterials().empty()) {
+            const std::shared_ptr<const Mesh>* chosen = &renderer->GetMesh();
+            if (!*chosen || renderer->SharedMaterials().empty()) {
                 continue;
             }
             const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
-            // Out of view: software GL transforms every vertex it is given, seen or not.
-            if (!InFrustum(frustum, *mesh, model)) {
+            // Out of view or behind a panel: software GL transforms every vertex it is given, seen or
+            // not.
+            if (!InFrustum(frustum, **chosen, model) || Occluded(*renderer, **chosen, model)) {
                 continue;
             }
+            const glm::vec3 centre(model *
+                                   glm::vec4(((*chosen)->BoundsMin() + (*chosen)->BoundsMax()) * 0.5f, 1.f));
+            const glm::vec3 offset = centre - cameraPosition;
+            const float distance2 = glm::dot(offset, offset);
+            if (renderer->FarMesh() && distance2 > renderer->FarDistance() * renderer->FarDistance()) {
+                chosen = &renderer->FarMesh();
+            }
+            const std::shared_ptr<const Mesh>& mesh = *chosen;
             const GpuMesh& gpu = MeshBuffers(mesh);
             const glm::mat3 normalMatrix = NormalMatrix(model);
             const auto& materials = renderer->SharedMaterials();
@@ -505,9 +631,7 @@ struct GlRenderer::State {
                         renderer->EffectiveVector(material, shader_property::kColor, kWhite) *
                         renderer->EffectiveVector(material, shader_property::kTint, kWhite);
                     if (colour.a < 1.f) {
-                        const glm::vec3 centre(
-                            model * glm::vec4((mesh->BoundsMin() + mesh->BoundsMax()) * 0.5f, 1.f));
-                        blended.push_back({0, glm::distance(centre, cameraPosition), renderer, i, nullptr});
+                        blended.push_back({0, std::sqrt(distance2), renderer, i, nullptr});
                     } else {
                         const std::string_view texture =
                             renderer->EffectiveTexture(material, shader_property::kMainTex);
@@ -516,7 +640,7 @@ struct GlRenderer::State {
                         const bool lit = material.Shader() == ShaderKind::Lit;
                         if (instancing) {
                             queued.push_back({&gpu, mesh->Id(), lit, texture,
-                                              static_cast<std::uint32_t>(instances.size())});
+                                              static_cast<std::uint32_t>(instances.size()), distance2});
                             instances.push_back({model, normalMatrix, colour, textureST});
                         } else {
                             BindTexture(textures, texture);
@@ -539,16 +663,84 @@ struct GlRenderer::State {
         DrawQueued(textures, stats);
     }
 
+    // The faces of the occluder boxes in view that the camera sees.
+    void GatherOccluders(RenderWorld& world, const std::array<glm::vec4, 6>& frustum) {
+        occluders.clear();
+        for (MeshRenderer* renderer : world.MeshRenderers()) {
+            const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
+            if (renderer->Occluders().empty() || !mesh || renderer->SharedMaterials().empty()) {
+                continue;
+            }
+            const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+            if (!InFrustum(frustum, *mesh, model) || !Opaque(*renderer)) {
+                continue;
+            }
+            for (const OccluderBox& box : renderer->Occluders()) {
+                if (std::optional<OccluderFace> face = FacingFace(box, model, cameraPosition, renderer)) {
+                    occluders.push_back(*face);
+                }
+            }
+        }
+    }
+
+    // Whether every material draws solid, with no outline to show past the occluder's edge.
+    static bool Opaque(const MeshRenderer& renderer) {
+        for (const auto& material : renderer.SharedMaterials()) {
+            if (material->Shader() == ShaderKind::Outline ||
+                renderer.EffectiveFloat(*material, shader_property::kOutlineWidth, 0.f) > 0.f ||
+                (renderer.EffectiveVector(*material, shader_property::kColor, kWhite) *
+                 renderer.EffectiveVector(*material, shader_property::kTint, kWhite))
+                        .a < 1.f) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Wholly behind an occluder face of another renderer; an outlined renderer never is.
+    bool Occluded(const MeshRenderer& renderer, const Mesh& mesh, const glm::mat4& model) const {
+        if (occluders.empty() || !renderer.Occluders().empty()) {
+            return false;
+        }
+        const auto [centre, radius] = BoundingSphere(mesh, model);
+        for (const OccluderFace& face : occluders) {
+            if (face.owner != &renderer && Hidden(face, centre, radius)) {
+                return !HasOutline(renderer);
+            }
+        }
+        return false;
+    }
+
+    static bool HasOutline(const MeshRenderer& renderer) {
+        for (const auto& material : renderer.SharedMaterials()) {
+            if (renderer.EffectiveFloat(*material, shader_property::kOutlineWidth, 0.f) > 0.f) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The queued surfaces in runs of one mesh, shading and texture: a run of one as a single draw,
-    // longer ones as one instanced draw each from a single upload of the frame's instance data.
+    // longer ones as one instanced draw each from a single upload of the frame's instance data. Runs
+    // and the surfaces in them go nearest first, so that the depth test spares the fragments of what
+    // the near surfaces hide: software GL shades every fragment that passes it.
     void DrawQueued(TextureRegistry& textures, RenderStats& stats) {
         auto key = [](const QueuedSurface& q) { return std::tie(q.meshId, q.lit, q.texture); };
-        std::sort(queued.begin(), queued.end(),
-                  [&key](const QueuedSurface& a, const QueuedSurface& b) { return key(a) < key(b); });
+        std::sort(queued.begin(), queued.end(), [&key](const QueuedSurface& a, const QueuedSurface& b) {
+            return key(a) != key(b) ? key(a) < key(b) : a.distance2 < b.distance2;
+        });
         sortedInstances.clear();
-        for (const QueuedSurface& q : queued) {
-            sortedInstances.push_back(instances[q.instance]);
+        runs.clear();
+        for (std::size_t i = 0; i < queued.size(); ++i) {
+            sortedInstances.push_back(instances[queued[i].instance]);
+            if (i == 0 || key(queued[i]) != key(queued[i - 1])) {
+                runs.push_back({i, i + 1, queued[i].distance2});
+            } else {
+                runs.back().end = i + 1;
+            }
         }
+        std::sort(runs.begin(), runs.end(),
+                  [](const SurfaceRun& a, const SurfaceRun& b) { return a.nearest2 < b.nearest2; });
         if (!sortedInstances.empty()) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
             const auto bytes = static_cast<GLsizeiptr>(sortedInstances.size() * sizeof(InstanceData));
@@ -556,28 +748,24 @@ struct GlRenderer::State {
             glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
             glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sortedInstances.data());
         }
-        for (std::size_t first = 0; first < queued.size();) {
-            std::size_t end = first + 1;
-            while (end < queued.size() && key(queued[end]) == key(queued[first])) {
-                ++end;
-            }
-            const QueuedSurface& run = queued[first];
-            BindTexture(textures, run.texture);
-            if (end - first == 1) {
-                const InstanceData& one = sortedInstances[first];
-                DrawSurface(*run.gpu, one.model, one.normalMatrix, one.colour, one.textureST, run.lit);
+        for (const SurfaceRun& run : runs) {
+            const QueuedSurface& head = queued[run.first];
+            BindTexture(textures, head.texture);
+            if (run.end - run.first == 1) {
+                const InstanceData& one = sortedInstances[run.first];
+                DrawSurface(*head.gpu, one.model, one.normalMatrix, one.colour, one.textureST, head.lit);
             } else {
-                DrawInstanced(*run.gpu, first, end - first, run.lit);
+                DrawInstanced(*head.gpu, run.first, run.end - run.first, head.lit);
                 ++stats.batches;
             }
             ++stats.drawCalls;
-            first = end;
         }
     }
 
     void DrawInstanced(const GpuMesh& gpu, std::size_t first, std::size_t count, bool lit) {
         Use(instancedSurface);
         glUniform1i(iu.lit, lit ? 1 : 0);
+        glUniform1i(iu.textured, boundTextureIsWhite ? 0 : 1);
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         // Columns of the two matrices, then colour and texture transform.

@@ -12,6 +12,12 @@
 
 namespace engine {
 
+// A solid box of a mesh, in the renderer's local space.
+struct OccluderBox {
+    glm::vec3 center{0.f};
+    glm::vec3 size{0.f};
+};
+
 // Draws a mesh with the object's transform, once per material in its list (extra materials
 // draw the same mesh again: how outline materials are stacked on). Values in the property
 // block override the materials' for this renderer only. Registers with the render world while
@@ -24,6 +30,21 @@ public:
     const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
     void SetMesh(PrimitiveType primitive) { mesh_ = Meshes::Primitive(primitive); }
+
+    // A simpler stand-in for the mesh, drawn in its place where the camera is farther than
+    // `distance` from the mesh's centre: small detailed models cost software GL their every vertex
+    // even where they cover a few pixels. None (the default) always draws the mesh.
+    void SetFarMesh(std::shared_ptr<const Mesh> mesh, float distance) {
+        farMesh_ = std::move(mesh);
+        farDistance_ = distance;
+    }
+    const std::shared_ptr<const Mesh>& FarMesh() const { return farMesh_; }
+    float FarDistance() const { return farDistance_; }
+
+    // Declares a box the mesh fills solid (a panel, a wall): what is wholly behind it, as the camera
+    // sees it, need not be drawn.
+    void AddOccluder(const OccluderBox& box) { occluders_.push_back(box); }
+    const std::vector<OccluderBox>& Occluders() const { return occluders_; }
 
     // The first material, or nullptr.
     std::shared_ptr<Material> SharedMaterial() const;
@@ -57,6 +78,9 @@ private:
     friend class RenderList;
 
     std::shared_ptr<const Mesh> mesh_;
+    std::shared_ptr<const Mesh> farMesh_;
+    float farDistance_ = 0.f;
+    std::vector<OccluderBox> occluders_;
     std::vector<std::shared_ptr<Material>> materials_;
     std::shared_ptr<Material> instance_;
     MaterialPropertyBlock block_;

@@ -23,11 +23,19 @@ constexpr std::array<std::string_view, 8> kKeys{"Goods_Box",  "Goods_Can",     "
                                                 "Goods_Bag",  "Goods_Carton",  "Goods_Jar",
                                                 "Goods_Tube", "Goods_BlindBox"};
 
-// One part of a model: a mesh standing with its bottom at `bottom` (the model's floor is -0.5).
+// Round parts are drawn with fewer sides beyond this distance, where the two look alike: a full
+// store holds hundreds of them.
+constexpr int kRoundSides = 20;
+constexpr int kFarRoundSides = 12;
+constexpr float kFarDistance = 3.f;
+
+// One part of a model: a mesh standing with its bottom at `bottom` (the model's floor is -0.5), and
+// the simpler mesh it is drawn with from afar, if any.
 struct Part {
     std::shared_ptr<const engine::Mesh> mesh;
     float height;
     float bottom;
+    std::shared_ptr<const engine::Mesh> farMesh = nullptr;
 };
 
 Part Box(const glm::vec3& size, float bottom = -0.5f) {
@@ -35,7 +43,8 @@ Part Box(const glm::vec3& size, float bottom = -0.5f) {
 }
 
 Part Cylinder(float radius, float height, float bottom = -0.5f) {
-    return {engine::Meshes::Cylinder(radius, height, 20), height, bottom};
+    return {engine::Meshes::Cylinder(radius, height, kRoundSides), height, bottom,
+            engine::Meshes::Cylinder(radius, height, kFarRoundSides)};
 }
 
 // The body takes the row's label texture, the face (cap, lid or seal) its plain colour.
@@ -79,6 +88,9 @@ engine::MeshRenderer* Draw(const std::string& name, const Part& part, Transform&
     object->GetTransform().SetLocalPosition({0.f, part.bottom + part.height * 0.5f, 0.f});
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(part.mesh);
+    if (part.farMesh) {
+        renderer->SetFarMesh(part.farMesh, kFarDistance);
+    }
     renderer->SetSharedMaterial(GoodsMaterial());
     return renderer;
 }

@@ -25,6 +25,8 @@
 namespace {
 
 using engine::GameObject;
+using TemplateUi::Fill;
+using TemplateUi::FillText;
 using TemplateUi::Rgb;
 using TemplateUi::Stretched;
 
@@ -44,32 +46,15 @@ constexpr int kDescriptionItems = 4;
 constexpr glm::vec2 kOkSize{280.f, 88.f};
 constexpr float kOkBottom = 24.f;
 
-// A child of `parent` centred horizontally, `top` below its top edge.
+// Centred horizontally on its parent, `top` below its top edge.
 engine::RectTransform* FromTop(GameObject& object, float top, const glm::vec2& size) {
-    auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
-    rect->SetPivot({0.5f, 1.f});
-    rect->SetAnchoredPosition({0.f, -top});
-    rect->SetSizeDelta(size);
-    return rect;
+    return TemplateUi::Rect(object, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -top}, size);
 }
 
-engine::Image* Fill(GameObject& object, unsigned colour, float radius = 0.f) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetColor(Rgb(colour));
-    image->SetCornerRadius(radius);
-    return image;
-}
-
-engine::Text* Label(GameObject& object, const std::string& text, float size, unsigned colour, bool bold,
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetColor(Rgb(colour));
-    label->SetAlignment(alignment);
-    label->SetRaycastTarget(false);
+// A centred bold caption.
+engine::Text* Caption(GameObject& object, const std::string& text, float size, unsigned colour) {
+    engine::Text* label = FillText(object, text, size, Rgb(colour));
+    label->SetBold(true);
     return label;
 }
 
@@ -86,7 +71,7 @@ void BuildHeader(engine::Transform& panel) {
     Fill(*square, 0x2F6FDB);
     auto* title = GameObject::Create("Title", &header->GetTransform());
     Stretched(*title);
-    Label(*title, "Level up!", 56.f, 0xFFFFFF, true);
+    Caption(*title, "Level up!", 56.f, 0xFFFFFF);
 }
 
 void BuildBadge(engine::Transform& panel, LevelUpPopUp& popup, LevelUpPopUpVisual& visual) {
@@ -104,7 +89,7 @@ void BuildBadge(engine::Transform& panel, LevelUpPopUp& popup, LevelUpPopUpVisua
     auto* band = GameObject::Create("Shine", &window->GetTransform());
     auto* bandRect = band->AddComponent<engine::RectTransform>();
     bandRect->SetSizeDelta({kInner / 4.f, kInner});
-    Fill(*band, 0xFFFFFF)->SetAlpha(0.45f);
+    Fill(*band, 0xFFFFFF, 0.f, 0.45f);
     band->SetActive(false);
     auto* shiny = badge->AddComponent<ShinyTweener>();
     shiny->shine = bandRect;
@@ -114,7 +99,7 @@ void BuildBadge(engine::Transform& panel, LevelUpPopUp& popup, LevelUpPopUpVisua
 
     auto* number = GameObject::Create("LevelText", &badge->GetTransform());
     Stretched(*number);
-    engine::Text* text = Label(*number, "", 72.f, 0xFFFFFF, true);
+    engine::Text* text = Caption(*number, "", 72.f, 0xFFFFFF);
     popup.levelText = text;
     visual.levelText = text;
 
@@ -150,7 +135,7 @@ void BuildExpBar(engine::Transform& panel, LevelUpPopUpVisual& visual) {
 void BuildDescriptions(engine::Transform& panel, LevelUpPopUp& popup) {
     auto* heading = GameObject::Create("UnlocksHeading", &panel);
     FromTop(*heading, kUnlocksTop, {kRowWidth, 40.f});
-    Label(*heading, "Unlocked", 36.f, 0x5B6782, true);
+    Caption(*heading, "Unlocked", 36.f, 0x5B6782);
     for (int i = 0; i < kDescriptionItems; ++i) {
         auto* row = GameObject::Create("DescriptionItem" + std::to_string(i + 1), &panel);
         FromTop(*row, kRowsTop + static_cast<float>(i) * (kRowHeight + kRowGap), {kRowWidth, kRowHeight});
@@ -172,7 +157,7 @@ void BuildDescriptions(engine::Transform& panel, LevelUpPopUp& popup) {
         constexpr float kRight = 16.f;
         textRect->SetSizeDelta({-(kLeft + kRight), 0.f});
         textRect->SetAnchoredPosition({(kLeft - kRight) / 2.f, 0.f});
-        item->descriptionText = Label(*text, "", 32.f, 0x1F2A44, false, engine::TextAnchor::MiddleLeft);
+        item->descriptionText = TemplateUi::Label(*text, 32.f, Rgb(0x1F2A44), engine::TextAnchor::MiddleLeft);
         row->SetActive(false);
         popup.descriptionItems.emplace_back(item);
     }
@@ -189,7 +174,7 @@ void BuildOkButton(engine::Transform& panel, LevelUpPopUp& popup) {
     popup.okBtn = ok->AddComponent<engine::Button>();
     auto* caption = GameObject::Create("Caption", &ok->GetTransform());
     Stretched(*caption);
-    Label(*caption, "OK", 44.f, 0xFFFFFF, true);
+    Caption(*caption, "OK", 44.f, 0xFFFFFF);
 }
 
 }  // namespace
@@ -213,7 +198,7 @@ engine::GameObject* BuildLevelUpPopUp(engine::Transform* parent) {
     auto* shadowRect = shadow->AddComponent<engine::RectTransform>();
     shadowRect->SetAnchoredPosition({0.f, -8.f});
     shadowRect->SetSizeDelta(kPanelSize + glm::vec2(8.f));
-    Fill(*shadow, 0x1B2333, 28.f)->SetAlpha(0.25f);
+    Fill(*shadow, 0x1B2333, 28.f, 0.25f);
 
     auto* container = GameObject::Create(LevelUpPopUpNames::Container, &root->GetTransform());
     auto* containerRect = container->AddComponent<engine::RectTransform>();

@@ -159,6 +159,10 @@ GameObject* Build(const ShelfData& row, Transform* parent) {
     bodyObject->SetLayer(GameLayers::Interactable);
     auto* body = bodyObject->AddComponent<engine::MeshRenderer>();
     body->SetMesh(Boxes(row.VisualPath + "_Body", blocks));
+    // The back and the sides hide the goods of the shelves behind them.
+    for (std::size_t panel = 0; panel < 3; ++panel) {
+        body->AddOccluder({blocks[panel].center, blocks[panel].size});
+    }
     body->SetSharedMaterial(paint.wood);
     auto* outline = root->AddComponent<AdditionalOutlineMono>();
     outline->Renderers.emplace_back(body);

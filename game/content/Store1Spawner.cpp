@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Engine.h"
 #include "game/content/CounterPrefab.h"
+#include "game/content/EffectPrefabs.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Shelves.h"
 #include "game/content/Store1Walkers.h"
@@ -37,6 +39,8 @@ Spawner* Build(engine::GameObject* floorGrid) {
     // The spawner's creation reads its scene values, so they are all set before any of it runs.
     engine::ActivationBatch batch;
     NormalShelf* shelf = Store1Shelves::Build();
+    // The puff a delivered box lands in.
+    EffectPrefabs::Register(engine::Engine::Current());
 
     auto* house = engine::GameObject::Create("ShopHouseManager")->AddComponent<ShopHouseManager>();
     for (const char* wall : {"Wall_Exp1", "Wall_Exp2", "Wall_Exp3"}) {

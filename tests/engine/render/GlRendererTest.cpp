@@ -1,5 +1,6 @@
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -335,6 +336,50 @@ TEST_F(GlRendererTest, InstancedBatchesDrawTheSameFrameAsSingleDraws) {
         }
     }
     EXPECT_GT(covered, kWidth * kHeight / 20) << "the items are in view";
+}
+
+TEST_F(GlRendererTest, AFarMeshStandsInForTheMeshOnlyBeyondItsDistance) {
+    const auto same = [](const RgbaImage& a, const RgbaImage& b) {
+        return a.ByteSize() == b.ByteSize() && std::equal(a.Data(), a.Data() + a.ByteSize(), b.Data());
+    };
+    MeshRenderer* part = AddBox({0.f, 0.f, 4.f}, {0.9f, 0.6f, 0.3f, 1.f});
+    part->SetMesh(engine::PrimitiveType::Sphere);
+    const RgbaImage nearBall = Frame();
+    part->GetTransform().SetPosition({0.f, 0.f, 8.f});
+    part->SetMesh(engine::PrimitiveType::Cube);
+    const RgbaImage farCube = Frame();
+    part->SetMesh(engine::PrimitiveType::Sphere);
+    const RgbaImage farBall = Frame();
+    ASSERT_FALSE(same(farBall, farCube)) << "the two meshes look different from here";
+
+    part->SetFarMesh(engine::Meshes::Primitive(engine::PrimitiveType::Cube), 6.f);
+    EXPECT_TRUE(same(Frame(), farCube)) << "8 m away, beyond the far distance";
+    part->GetTransform().SetPosition({0.f, 0.f, 4.f});
+    EXPECT_TRUE(same(Frame(), nearBall)) << "4 m away, within it";
+}
+
+TEST_F(GlRendererTest, WhatAnOccluderHidesWhollyIsLeftOutAndThePictureStaysTheSame) {
+    MeshRenderer* panel = AddBox({0.f, 0.f, 5.f}, {0.6f, 0.45f, 0.3f, 1.f});
+    panel->GetTransform().SetLocalScale({4.f, 4.f, 0.1f});
+    panel->AddOccluder({glm::vec3(0.f), glm::vec3(1.f)});
+    MeshRenderer* hidden = AddBox({0.5f, 0.5f, 8.f}, {0.2f, 0.8f, 0.3f, 1.f});
+    hidden->SetMesh(engine::PrimitiveType::Sphere);
+    // Past the edge of the panel's shadow, 3.2 m off the axis at this depth.
+    AddBox({3.f, 0.f, 8.f}, {0.9f, 0.9f, 0.2f, 1.f});
+
+    const RgbaImage culled = Frame();
+    EXPECT_EQ(Renderer().LastFrameStats().meshes, 2) << "the panel and the box peeking past it";
+    hidden->SetEnabled(false);
+    const RgbaImage without = Frame();
+    ASSERT_EQ(culled.ByteSize(), without.ByteSize());
+    EXPECT_TRUE(std::equal(culled.Data(), culled.Data() + culled.ByteSize(), without.Data()));
+
+    // Seen from beside the panel, the ball is drawn again.
+    hidden->SetEnabled(true);
+    MainCamera().GetTransform().SetPosition({6.f, 0.f, 5.f});
+    MainCamera().GetTransform().LookAt({0.5f, 0.5f, 8.f});
+    Frame();
+    EXPECT_EQ(Renderer().LastFrameStats().meshes, 3);
 }
 
 TEST(WindowTest, ReportsCloseRequestsAndFailsClearlyWithoutGl) {

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/input/Input.h"
 #include "engine/math/MathUtil.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Screen.h"
 #include "game/GameTestWorld.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/content/Store1Furniture.h"
+#include "game/content/Store1Layout.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/models/ModelsExtension.h"
 #include "game/framework/services/Service.h"
@@ -17,6 +21,8 @@
 #include "game/ui/interact/ShipContainerInteractUI.h"
 #include "game/ui/interact/ShipContentInteractUI.h"
 #include "game/ui/interact/StuffsInteractUI.h"
+#include "game/utility/PoolUtility.h"
+#include "game/world/delivery/BoxDropOnCollide.h"
 #include "game/world/furniture/MovableStuffsInteract.h"
 #include "game/world/furniture/ShelfShipContainer.h"
 #include "game/world/furniture/ShipContainerInteract.h"
@@ -197,6 +203,47 @@ TEST_F(Store1FurnitureTest, ADeliveredShelfIsCarriedDroppedUnpackedRefusedOnAnOv
     EXPECT_LT(glm::length(Position(*restored) - placedAt), 1e-3f);
     EXPECT_NEAR(restored->GetTransform().Forward().x, 1.f, 1e-3f);
     EXPECT_EQ(engine::GameObject::FindObjectOfType<ShelfShipContainer>(), nullptr);
+}
+
+// The box thuds down at the bay and raises a puff of dust that swells, fades and goes back to its
+// pool, to be played afresh at the next landing.
+TEST_F(Store1FurnitureTest, ADeliveredBoxLandsInAPuffOfSmokeWithNothingLogged) {
+    Logs().Clear();
+    ASSERT_TRUE(Store1Furniture::DropShelfBox(0));
+    engine::GameObject* puff = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (puff = engine::GameObject::Find(BoxDropOnCollide::SmokeEffect)); }));
+    EXPECT_FALSE(Logs().Contains(engine::LogLevel::Error, ""));
+
+    const auto balls = puff->GetComponentsInChildren<engine::MeshRenderer>(true);
+    const auto shown = [&] {
+        std::vector<engine::MeshRenderer*> seen;
+        for (engine::MeshRenderer* ball : balls) {
+            if (ball->Enabled()) {
+                seen.push_back(ball);
+            }
+        }
+        return seen;
+    };
+    const auto alpha = [](const engine::MeshRenderer& ball) {
+        return ball.EffectiveVector(*ball.SharedMaterial(), "_Color", {}).a;
+    };
+    for (int landing = 0; landing < 2; ++landing) {
+        Step(2);
+        const std::vector<engine::MeshRenderer*> early = shown();
+        ASSERT_FALSE(early.empty()) << landing;
+        const float earlySize = early[0]->GetTransform().LocalScale().x;
+        EXPECT_LT(alpha(*early[0]), 1.f) << "translucent";
+        const float earlyAlpha = alpha(*early[0]);
+        Step(20);
+        ASSERT_FALSE(shown().empty());
+        EXPECT_GT(early[0]->GetTransform().LocalScale().x, earlySize);
+        EXPECT_LT(alpha(*early[0]), earlyAlpha);
+        ASSERT_TRUE(RunUntil([&] { return !puff->ActiveSelf(); }, 120)) << "back in its pool";
+        PoolUtility::SpawnVFX(BoxDropOnCollide::SmokeEffect, Store1Layout::DropPoints().back().position,
+                              glm::quat(1.f, 0.f, 0.f, 0.f));
+        ASSERT_TRUE(puff->ActiveSelf()) << "the pooled puff is reused";
+    }
+    EXPECT_FALSE(Logs().Contains(engine::LogLevel::Error, ""));
 }
 
 TEST_F(Store1FurnitureTest, CancellingAnUnpackedShelfPacksItBackAndTheContainerIsCarriedAgain) {
