@@ -6,18 +6,21 @@
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
 #include "game/content/OutOfDiamondPopUpPrefab.h"
 #include "game/content/OutOfEnergyPopUpPrefab.h"
+#include "game/content/PaymentPopUpPrefabs.h"
 #include "game/content/PriceTagPopUpPrefab.h"
 #include "game/live/ads/ThirdPartyPersistent.h"
 #include "game/live/packs/OwnedPacks.h"
 #include "game/live/thirdparty/AnalyticsLogUtil.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
 #include "game/ui/ordershop/NormalShopPopUp.h"
+#include "game/ui/payment/PaymentScreens.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
 #include "game/ui/popups/ScreenAnalytics.h"
 #include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/shipping/ShippingTimeUtility.h"
 #include "game/ui/topbar/TopBarScreens.h"
+#include "game/world/checkout/CheckoutScreens.h"
 #include "game/world/interact/PriceTagScreens.h"
 
 void RegisterGamePopups() {
@@ -36,4 +39,8 @@ void RegisterGamePopups() {
     ScreenAnalytics::LogGamePlayBooster = &AnalyticsLogUtil::LogGamePlayBooster;
     engine::Resources::Register(Popups::pricetagpopup.Path(), &BuildPriceTagPopUp);
     PriceTagScreens::priceTag = [](int idProduct) { return PriceTagPopUp::ShowFor(idProduct); };
+    engine::Resources::Register(Popups::cashpaymentpopup.Path(), &PaymentPopUpPrefabs::BuildCashPaymentPopUp);
+    engine::Resources::Register(Popups::atmpaymentpopup.Path(), &PaymentPopUpPrefabs::BuildATMPaymentPopUp);
+    CheckoutScreens::cashPayment = &PaymentScreens::RunCash;
+    CheckoutScreens::cardPayment = &PaymentScreens::RunCard;
 }

@@ -27,6 +27,7 @@
 #include "game/content/Store1Furniture.h"
 #include "game/content/Store1Layout.h"
 #include "game/content/Store1Spawner.h"
+#include "game/content/Store1Wallet.h"
 #include "game/content/ToastManagerPrefab.h"
 #include "game/content/TopBarPrefab.h"
 #include "game/live/ads/AdNetworkBanner.h"
@@ -436,6 +437,7 @@ void Store1Scene::Build(engine::Scene&) {
     Store1Day::BuildDaylight();
     engine::GameObject* floorGrid = BuildPlayerAndHud(banner);
     Store1Cartons::Build();
+    Store1Wallet::Build();
     Store1Day::BuildClock();
     Spawner* spawner = Store1Spawner::Build(floorGrid);
     BuildPopups();
