@@ -8,6 +8,7 @@
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
 #include "game/content/OutOfDiamondPopUpPrefab.h"
 #include "game/content/OutOfEnergyPopUpPrefab.h"
+#include "game/content/PaymentPopUpPrefabs.h"
 #include "game/content/PriceTagPopUpPrefab.h"
 #include "game/live/ads/ThirdPartyPersistent.h"
 #include "game/live/packs/OwnedPacks.h"
@@ -16,6 +17,7 @@
 #include "game/ui/hiring/HiringStaffPopup.h"
 #include "game/ui/levelup/LevelUpPopUp.h"
 #include "game/ui/ordershop/NormalShopPopUp.h"
+#include "game/ui/payment/PaymentScreens.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
 #include "game/ui/popups/ScreenAnalytics.h"
@@ -46,4 +48,8 @@ void RegisterGamePopups() {
     StaffScreens::hiringScreen = [](AutoCashier& candidate) { return HiringStaffPopup::ShowFor(candidate); };
     engine::Resources::Register(Popups::cashiermountingpopup.Path(), &BuildCashierMountingPopUp);
     CheckoutScreens::counterOverlay = [](ICheckoutCounter& counter) { CashierMountingPopUp::Open(counter); };
+    engine::Resources::Register(Popups::cashpaymentpopup.Path(), &PaymentPopUpPrefabs::BuildCashPaymentPopUp);
+    engine::Resources::Register(Popups::atmpaymentpopup.Path(), &PaymentPopUpPrefabs::BuildATMPaymentPopUp);
+    CheckoutScreens::cashPayment = &PaymentScreens::RunCash;
+    CheckoutScreens::cardPayment = &PaymentScreens::RunCard;
 }

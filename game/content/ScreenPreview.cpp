@@ -2,23 +2,50 @@
 
 #include <array>
 
+#include "engine/async/Task.h"
 #include "engine/core/Log.h"
 #include "game/content/CounterPreview.h"
 #include "game/content/Store1Staff.h"
+#include "game/ui/payment/ATMPaymentPopUp.h"
+#include "game/ui/payment/CashPaymentPopUp.h"
+#include "game/ui/payment/PaymentScreens.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/suggestsupply/SupplyShortage.h"
 #include "game/ui/topbar/TopBarScreens.h"
+#include "game/utility/PopUpUtility.h"
 
 namespace {
+
+// A customer's bill of 12.50 paid with 20: $5 and $2 handed back so far.
+engine::Task<void> CashMidCheckout() {
+    PaymentScreens::RunCash(20.f, 12.5f, {}).Forget();
+    CashPaymentPopUp* screen = co_await PopUpUtility::WaitForPopUpAtTop<CashPaymentPopUp>();
+    for (std::size_t i = 0; i < screen->cashBtns.size(); ++i) {
+        if (screen->cashBtns[i].Value == 500 || screen->cashBtns[i].Value == 200) {
+            screen->OnClickCash(static_cast<int>(i));
+        }
+    }
+}
+
+// A card bill of 12.47 with "12.4" typed.
+engine::Task<void> CardMidCheckout() {
+    PaymentScreens::RunCard(12.47f, {}).Forget();
+    ATMPaymentPopUp* screen = co_await PopUpUtility::WaitForPopUpAtTop<ATMPaymentPopUp>();
+    for (int digit : {1, 2}) {
+        screen->OnClickNumAction(digit);
+    }
+    screen->OnClickDotBtn();
+    screen->OnClickNumAction(4);
+}
 
 struct Preview {
     const PopupHandleBase* handle;
     bool (*open)();
 };
 
-const std::array<Preview, 6>& Previews() {
-    static const std::array<Preview, 6> previews{{
+const std::array<Preview, 8>& Previews() {
+    static const std::array<Preview, 8> previews{{
         {&Popups::outofenergypopup, [] { return SupplyShortage::ShowOutOfEnergy(); }},
         {&Popups::outofdiamondpopup, [] { return SupplyShortage::ShowOutOfDiamond(); }},
         // As the top bar's Order button opens it.
@@ -28,6 +55,22 @@ const std::array<Preview, 6>& Previews() {
         {&Popups::cashiermountingpopup, [] { return CounterPreview::Open(); }},
         // As a tap on a waiting candidate opens it.
         {&Popups::hirestaffpopup, [] { return Store1Staff::PreviewHiringScreen(); }},
+        {&Popups::cashpaymentpopup,
+         [] {
+             if (!Popups::cashpaymentpopup.Popup()) {
+                 return false;
+             }
+             CashMidCheckout().Forget();
+             return true;
+         }},
+        {&Popups::atmpaymentpopup,
+         [] {
+             if (!Popups::atmpaymentpopup.Popup()) {
+                 return false;
+             }
+             CardMidCheckout().Forget();
+             return true;
+         }},
     }};
     return previews;
 }

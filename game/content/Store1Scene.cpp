@@ -29,6 +29,7 @@
 #include "game/content/Store1Spawner.h"
 #include "game/content/Store1Staff.h"
 #include "game/content/Store1Walkers.h"
+#include "game/content/Store1Wallet.h"
 #include "game/content/ToastManagerPrefab.h"
 #include "game/content/TopBarPrefab.h"
 #include "game/live/ads/AdNetworkBanner.h"
@@ -439,6 +440,7 @@ void Store1Scene::Build(engine::Scene&) {
     Store1Day::BuildDaylight();
     engine::GameObject* floorGrid = BuildPlayerAndHud(banner);
     Store1Cartons::Build();
+    Store1Wallet::Build();
     Store1Day::BuildClock();
     Spawner* spawner = Store1Spawner::Build(floorGrid);
     Store1Staff::Build(*spawner);

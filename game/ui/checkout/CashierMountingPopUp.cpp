@@ -11,6 +11,7 @@
 #include "game/utility/UXUtility.h"
 #include "game/world/checkout/CounterCamFixedObject.h"
 #include "game/world/checkout/ICheckoutCounter.h"
+#include "game/world/checkout/PlayerWallet.h"
 #include "game/world/clock/GameClock.h"
 #include "game/world/interact/IOnFocusControlPanelChanged.h"
 #include "game/world/interact/InGamePointerControl.h"
@@ -123,6 +124,9 @@ bool CashierMountingPopUp::LeaveCounter() {
     CustomCharacterCamera::OnDisableFixedCam();
     if (targetCounter) {
         targetCounter->SetState(CheckoutCounterState::UnActive);
+    }
+    if (PlayerWallet* wallet = PlayerWallet::Instance()) {
+        wallet->Close();
     }
     targetCounter = nullptr;
     if (InGamePointerControl* pointer = InGamePointerControl::Instance()) {

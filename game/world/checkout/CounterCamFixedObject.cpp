@@ -1,4 +1,5 @@
 #include "game/world/checkout/CounterCamFixedObject.h"
+#include "game/world/checkout/PlayerWallet.h"
 
 #include "engine/async/Delay.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +38,9 @@ engine::Task<void> CounterCamFixedObject::TransitCam(MainPlayer& player) {
     co_await engine::Delay(kSwitchDelay, engine::DelayType::Scaled, GetDestroyCancellationToken());
 
     counter->SetState(CheckoutCounterState::ActiveByPlayer);
+    if (PlayerWallet* wallet = PlayerWallet::Instance()) {
+        wallet->counter = counter;
+    }
     CheckoutScreens::ShowCounterOverlay(*counter);
     if (mounted) {
         const engine::Transform* stand = defaultPlayerStandingPosition.Get();

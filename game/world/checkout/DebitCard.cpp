@@ -1,0 +1,16 @@
+#include "game/world/checkout/DebitCard.h"
+
+#include "engine/core/Log.h"
+#include "game/world/checkout/CheckoutScreens.h"
+#include "game/world/checkout/SaleRecord.h"
+
+engine::Task<void> DebitCard::Check() {
+    const auto run = CheckoutScreens::cardPayment.Get();
+    if (!run) {
+        engine::Log::Error("DebitCard: no card screen to take the payment on; nothing is credited");
+        co_return;
+    }
+    co_await run(amount_, [income = amount_, profit = profit_, id = customerJsonID] {
+        SaleRecord::Count(income, profit, id);
+    });
+}
