@@ -3,7 +3,9 @@
 // store scene and runs frames until every saved shelf and carton is back. A frame of the player
 // carrying an open carton along the aisle before the full shelves.
 #include <benchmark/benchmark.h>
+
 #include <time.h>
+#include "bench/FullStoreBoot.h"
 
 #include <chrono>
 #include <cstdint>
@@ -36,107 +38,11 @@
 
 namespace {
 
-constexpr int kShelves = 30;
-constexpr int kCartons = 20;
-constexpr double kFrame = 1.0 / 60.0;
-// The basic shelf: four levels of eight.
-constexpr int kShelfRow = 0;
-constexpr int kLevels = 4;
-constexpr int kSlotsPerLevel = 8;
 // The aisle between the cartons and the front row of shelves, and the height the player looks at.
 constexpr float kAisleZ = 4.4f;
 constexpr float kLookHeight = 0.8f;
 
-// Shelf 0 at the starting shelf's place, the others in rows across the interior, all facing the door.
-glm::vec3 ShelfPosition(int shelf) {
-    if (shelf == 0) {
-        return Store1Layout::StartingShelf.position;
-    }
-    if (shelf < 20) {
-        // Four rows of five in rooms A and C; the starting shelf is the middle of the first row.
-        const int at = shelf < 3 ? shelf - 1 : shelf;
-        const int column = at % 5;
-        const float rows[] = {6.f, 8.5f, 12.f, 14.5f};
-        return {11.2f + 2.4f * static_cast<float>(column), 0.f, rows[at / 5]};
-    }
-    // Rooms B and D: three rows of three, and one more.
-    const int at = shelf - 20;
-    const float rows[] = {3.5f, 6.f, 8.5f, 12.f};
-    return {24.f + 2.4f * static_cast<float>(at % 3), 0.f, rows[at / 3]};
-}
-
-// Carton 0 where the first launch's carton lies, the others in three rows beside it.
-glm::vec3 CartonPosition(int carton) {
-    if (carton == 0) {
-        return Store1Cartons::StartingCartonPosition;
-    }
-    if (carton == 1) {
-        return {14.6f, 0.2f, 3.2f};
-    }
-    const int at = carton - 2;
-    return {17.2f + 0.75f * static_cast<float>(at % 6), 0.2f, 2.4f + 0.5f * static_cast<float>(at / 6)};
-}
-
-// The full store's records, written once through the game's save records and saved again into each
-// run's own store, so that what a run writes does not reach the next one.
-class FullStoreRecords {
-public:
-    FullStoreRecords() {
-        const engine::ScopedPreferenceStore scratch;
-        saves_.OnInitialize();
-        saves_.PlayerSaveData->MarkInitFirstTime();
-        const glm::quat facing = engine::math::Euler({0.f, Store1Layout::StartingShelf.yaw, 0.f});
-        for (int shelf = 0; shelf < kShelves; ++shelf) {
-            saves_.ShelfSaveData->SaveShelfData(shelf, kShelfRow, kLevels, ShelfPosition(shelf), facing);
-            for (int level = 0; level < kLevels; ++level) {
-                for (int slot = 0; slot < kSlotsPerLevel; ++slot) {
-                    saves_.ShelfSaveData->AddGoodsToShelf(shelf, level, 1 + (shelf + level * 3 + slot) % 34);
-                }
-            }
-        }
-        // Pack n holds item n; one carton of each pack, so none is stacked on another as it comes back.
-        for (int carton = 0; carton < kCartons; ++carton) {
-            saves_.PackageSaveData->CreateNormalPackData(carton, CartonPosition(carton), carton + 1,
-                                                         carton + 1);
-        }
-    }
-
-    void SaveInto() const {
-        saves_.PlayerSaveData->Save();
-        saves_.ShelfSaveData->Save();
-        saves_.PackageSaveData->Save();
-    }
-
-private:
-    SaveDataService saves_;
-};
-
-// The game's services over the current preference store, the store scene loading on a fresh engine.
-void LoadTheStore(engine::Engine& engine) {
-    RegisterGameServiceTypes();
-    Vantor::Dravo::Runtime::Service::OnAfterAssembliesLoaded();
-    RegisterGameScenes(engine.Scenes());
-    engine.Scenes().LoadScene(FirstSceneName());
-}
-
-// Every saved shelf stands and every saved carton lies in the scene, filled.
-bool Restored() {
-    const Spawner* spawner = Spawner::Instance();
-    if (!spawner || spawner->Cabins.size() < static_cast<std::size_t>(kShelves)) {
-        return false;
-    }
-    int cartons = 0;
-    for (const CartonBox* box : engine::GameObject::FindObjectsOfType<CartonBox>()) {
-        cartons += box->JsonID() >= 0 && !box->IsEmptyAll() ? 1 : 0;
-    }
-    return cartons == kCartons;
-}
-
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using namespace full_store;
 
 // Timed by hand: the services' start and the frames up to the restore's end, without the checks
 // between frames. Headless a frame does not wait for the display, so the time is the frames' work;

@@ -83,6 +83,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 throw std::invalid_argument("--clock needs a time of day as HH:MM, not '" + text + "'");
             }
             result.clockMinutes = hour * 60 + minute;
+        } else if (argument == "--open") {
+            result.storeOpen = true;
         } else if (argument == "--ad-fill") {
             result.adFill = ParseDecimal(argument, value(), 0.0, 1.0, "from 0 to 1");
         } else if (argument == "--ad-latency") {
@@ -112,7 +114,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
 std::string CommandLine::Usage() {
     return "usage: shop [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] "
-           "[--screenshot FILE.png] [--view NAME] [--clock HH:MM] [--services-status N] "
+           "[--screenshot FILE.png] [--view NAME] [--clock HH:MM [--open]] [--services-status N] "
            "[--remote-fetch-fails] [--ad-fill F] [--ad-latency S] [--ad-paid MICROS] [--ad-fail-present] "
            "[--ad-close-early] [--ad-test-panel] [--exp N] [--blind-box N] [--open-screen NAME] [--shelf-box "
            "ROW] [--help]\n"
@@ -124,6 +126,7 @@ std::string CommandLine::Usage() {
            "  --screenshot F  write the last frame as a PNG (headless runs render offscreen)\n"
            "  --view NAME     look from one of the scene's named views (Spawn, Shelf, Counter, Street)\n"
            "  --clock HH:MM   set the store's game clock to that time of the saved day (store closed)\n"
+           "  --open          with --clock, the store is open at that time (customers come in)\n"
            "  --services-status N   the outside services' dependency check answers N (0 available)\n"
            "  --remote-fetch-fails  every remote-configuration fetch fails, as without network\n"
            "  --ad-fill F       share of ad loads that bring an ad, 0 to 1 (the stand-in ad network)\n"

@@ -21,6 +21,8 @@ struct CommandLine {
     bool remoteFetchFails = false;
     // The game clock's time of day, in minutes after midnight, stored before the scene loads.
     std::optional<int> clockMinutes;
+    // With clockMinutes: the store is open at that time.
+    bool storeOpen = false;
     // The stand-in ad network's settings that this run overrides (see assets/platform/ad_network.json).
     std::optional<double> adFill;
     std::optional<double> adLatency;

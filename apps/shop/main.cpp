@@ -72,16 +72,16 @@ bool ShowView(const std::string& name) {
 
 void StartGame(engine::Engine& engine, const std::filesystem::path& assets);
 
-// Stores the clock at that time of its saved day with the store closed; the store's clock restores
-// it when the scene is built.
-void SetClock(int minutesOfDay) {
+// Stores the clock at that time of its saved day, the store closed unless `open`; the store's clock
+// restores it when the scene is built.
+void SetClock(int minutesOfDay, bool open) {
     auto* saves = Vantor::Dravo::Runtime::Service::Get<SaveDataService>();
     if (!saves || !saves->GameClockSaveData) {
         std::fprintf(stderr, "shop: no save records to set the clock in\n");
         return;
     }
     GameClockSaveData& record = *saves->GameClockSaveData;
-    record.SetStoreOpenState(false);
+    record.SetStoreOpenState(open);
     record.SaveGameTime(record.GetGameTime().Date() + engine::TimeSpan::FromMinutes(minutesOfDay));
 }
 
@@ -153,7 +153,7 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
     }
 
     if (options.clockMinutes) {
-        SetClock(*options.clockMinutes);
+        SetClock(*options.clockMinutes, options.storeOpen);
     }
     StartAdNetwork(engine, options, realTime);
 

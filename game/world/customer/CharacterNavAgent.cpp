@@ -39,34 +39,43 @@ void CharacterNavAgent::SetTarget(const glm::vec3& position) {
 
 engine::Task<void> CharacterNavAgent::MoveToTarget(glm::vec3 position, engine::CancellationToken token) {
     engine::Ref<CharacterNavAgent> self(this);
-    if (agent) {
-        agent->SetDestination(position);
-    }
+    bool asked = false;
     int giveUps = 0;
     int idleSteps = 0;
+    int offMeshSteps = 0;
     while (true) {
-        co_await engine::NextPhysicsStep(token);
         engine::NavMeshAgent* body = self ? self->agent.Get() : nullptr;
         if (!body) {
             co_return;
         }
-        if (glm::distance(body->NextPosition(), position) < kArrivalDistance) {
+        if (!asked && body->IsActiveAndEnabled() && body->IsOnNavMesh()) {
+            body->SetDestination(position);
+            asked = true;
+        }
+        if (asked && glm::distance(body->NextPosition(), position) < kArrivalDistance) {
             co_return;
         }
-        // Given up, or never started (not yet on the mesh): ask again from here after a moment.
-        if (!body->IsActiveAndEnabled() || body->HasPath()) {
+        if (body->IsActiveAndEnabled() && !body->HasPath()) {
+            if (!body->IsOnNavMesh()) {
+                // Switched on where there is no mesh (yet): it joins the crowd once there is one.
+                if (++offMeshSteps > kOffMeshSteps) {
+                    engine::Log::Warning("CharacterNavAgent: " + self->GetGameObject().Name() +
+                                         " stands off the navigation mesh; it goes on from there");
+                    co_return;
+                }
+            } else if (++idleSteps >= kRetrySteps) {
+                // The crowd gave the walk up: ask again from here, a few times.
+                idleSteps = 0;
+                if (++giveUps > kMaxGiveUps) {
+                    engine::Log::Warning("CharacterNavAgent: " + self->GetGameObject().Name() +
+                                         " cannot reach its target; it goes on from where it stands");
+                    co_return;
+                }
+                body->SetDestination(position);
+            }
+        } else {
             idleSteps = 0;
-            continue;
         }
-        if (++idleSteps < kRetrySteps) {
-            continue;
-        }
-        idleSteps = 0;
-        if (++giveUps > kMaxGiveUps) {
-            engine::Log::Warning("CharacterNavAgent: " + self->GetGameObject().Name() +
-                                 " cannot reach its target; it goes on from where it stands");
-            co_return;
-        }
-        body->SetDestination(position);
+        co_await engine::NextPhysicsStep(token);
     }
 }

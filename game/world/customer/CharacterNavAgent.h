@@ -16,6 +16,8 @@ public:
     static constexpr int kMaxGiveUps = 4;
     // Physics steps between a given-up walk and asking again.
     static constexpr int kRetrySteps = 25;
+    // Physics steps a switched-on agent may wait to join the mesh.
+    static constexpr int kOffMeshSteps = 250;
 
     engine::Ref<engine::NavMeshAgent> agent;
 

@@ -8,6 +8,7 @@
 #include "engine/async/WaitUntil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
@@ -241,7 +242,7 @@ engine::Task<void> Customer::DoShoppingLoop(Visits& visits) {
         co_await agent->MoveToTarget(point->Coor(), Token());
     }
     if (!self) {
-        co_return;
+        throw engine::OperationCanceled();
     }
     if (cabin) {
         LookAtCabin(*cabin);
@@ -260,9 +261,14 @@ void Customer::LookAtCabin(ICabin& cabin) {
 }
 
 engine::Task<void> Customer::TakeGoodsFromCabin(engine::Ref<ICabin> cabin) {
+    engine::Ref<Customer> self(this);
     if (engine::Random::Range(0, 1000) >= kThinkRoll) {
         if (CustomerVisual* visual = customerVisual.Get()) {
+            // Thinking is not cancellable: a customer gone meanwhile stops its routines here.
             co_await visual->PlayAnimationThink(engine::Random::Range(0.5f, 1.5f));
+            if (!self) {
+                throw engine::OperationCanceled();
+            }
         }
     }
     Spawner* spawner = Spawner::Instance();
@@ -443,7 +449,7 @@ engine::Task<void> Customer::MoveOut() {
         co_await agent->MoveToTarget(path->GetPointAtDistance(distanceTravelled), token);
     }
     if (!self) {
-        co_return;
+        throw engine::OperationCanceled();
     }
     if (IAgent* body = Agent.Get()) {
         body->ActiveAgent(false);

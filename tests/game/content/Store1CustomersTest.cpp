@@ -7,16 +7,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Random.h"
+#include "engine/core/RandomSource.h"
 #include "engine/runtime/Engine.h"
 #include "game/GameTestWorld.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
+#include "game/content/Store1Walkers.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/records/CustomerSaveData.h"
 #include "game/data/records/GameClockSaveData.h"
 #include "game/data/records/ShelfSaveData.h"
 #include "game/framework/services/Service.h"
 #include "game/world/clock/GameClock.h"
+#include "game/world/customer/CharacterNavAgent.h"
 #include "game/world/customer/Customer.h"
 #include "game/world/customer/CustomerVisual.h"
 #include "game/world/customer/HandCart.h"
@@ -213,6 +217,65 @@ TEST_F(Store1CustomersTest, ARestartMidDayBringsSavedCustomersBackWithTheirGoods
     // They go on to pay and leave at closing.
     ASSERT_TRUE(RunUntil([] { return Walking().empty(); }, static_cast<int>(420.0 / kStep), kStep));
     EXPECT_EQ(spawner.customerNumber, 0);
+}
+
+// Draws that make a customer take one item at each shelf and always go on to the next one.
+class OneAtEachShelf final : public engine::RandomSource {
+public:
+    int Range(int minInclusive, int maxExclusive) override {
+        return maxExclusive - minInclusive == 1000 ? maxExclusive - 1 : minInclusive;
+    }
+    float Range(float minInclusive, float) override { return minInclusive; }
+};
+
+TEST_F(Store1CustomersTest, EachShelfVisitWritesTheCustomersRecordWithEverythingInItsCart) {
+    Saves().CustomerSaveData->SaveCustomerData(7, 0, {}, {16.f, 0.f, 3.f}, glm::quat(1.f, 0.f, 0.f, 0.f), 1,
+                                               0, 20.f);
+    const auto previous = engine::Random::SetSource(std::make_shared<OneAtEachShelf>());
+    Load(true);
+    // The shelf listed twice: two visits.
+    Spawner& spawner = *Spawner::Instance();
+    spawner.Cabins.push_back(spawner.Cabins[0]);
+    std::vector<std::vector<int>> written;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto& records = Saves().CustomerSaveData->Customers;
+            if (!records.empty() && (written.empty() || written.back() != records[0].GoodsID)) {
+                written.push_back(records[0].GoodsID);
+            }
+            return records.empty() || written.back().size() == 2;
+        },
+        static_cast<int>(60.0 / kStep), kStep));
+    engine::Random::SetSource(previous);
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_TRUE(written[0].empty());
+    EXPECT_EQ(written[1].size(), 1u);
+    ASSERT_EQ(written[2].size(), 2u);
+    EXPECT_EQ(written[2][0], written[1][0]);
+    // What the next run reads.
+    Saves().OnInitialize();
+    ASSERT_EQ(Saves().CustomerSaveData->Customers.size(), 1u);
+    EXPECT_EQ(Saves().CustomerSaveData->Customers[0].GoodsID, written[2]);
+}
+
+TEST_F(Store1CustomersTest, SetSpeedLeavesAStandingAgentStandingAndGivesAWalkingOneThatSpeed) {
+    Load(false);
+    auto* walker = engine::GameObject::Create("Walker");
+    walker->GetTransform().SetPosition({18.3f, 0.f, 1.f});
+    const Store1Walkers::Body body = Store1Walkers::AddBody(*walker);
+    body.agent->ActiveAgent(true);
+    Step(5, 0.02);
+    ASSERT_TRUE(body.agent->agent->IsOnNavMesh());
+    body.agent->SetSpeed(3.f);
+    EXPECT_EQ(body.agent->agent->Velocity(), glm::vec3(0.f));
+    Step(5, 0.02);
+    EXPECT_LT(glm::distance(walker->GetTransform().Position(), glm::vec3(18.3f, 0.f, 1.f)), 0.01f);
+
+    body.agent->SetTarget({18.3f, 0.f, 8.f});
+    ASSERT_TRUE(RunUntil([&] { return glm::length(body.agent->agent->Velocity()) > 1.f; }, 100, 0.02));
+    body.agent->SetSpeed(0.5f);
+    EXPECT_NEAR(glm::length(body.agent->agent->Velocity()), 0.5f, 1e-3f);
+    EXPECT_EQ(body.agent->agent->Speed(), Store1Walkers::kAgentSpeed);
 }
 
 }  // namespace

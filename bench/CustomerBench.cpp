@@ -1,0 +1,136 @@
+// A frame of the busy store, headless, on the game's services: the full store of the store
+// benchmarks with every expansion open, 60 customers shopping among its 30 shelves (restored from
+// their records as shoppers, so they are all inside at once), the store open at noon. Reports the
+// frame's work and the shares of navigation, physics and the rest (game logic, routines, tweens).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "bench/FullStoreBoot.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/data/records/LicenseSaveData.h"
+#include "game/framework/statics/StaticSlots.h"
+#include "game/world/customer/Customer.h"
+
+namespace {
+
+using namespace full_store;
+
+constexpr int kCustomers = 60;
+constexpr int kCustomerRows = 6;
+constexpr int kWarmUpFrames = 120;
+constexpr int kMeasuredFrames = 600;
+constexpr int kShoppingItem = 1;
+
+// Standing places in the aisles of every room, ten to a row, clear of the post between the rooms.
+glm::vec3 CustomerPosition(int customer) {
+    const float rows[kCustomerRows] = {4.6f, 7.3f, 9.6f, 11.f, 13.3f, 15.4f};
+    const float columns[10] = {11.f, 12.9f, 14.8f, 16.7f, 18.6f, 20.5f, 23.4f, 25.3f, 27.2f, 29.1f};
+    return {columns[customer % 10], 0.f, rows[(customer / 10) % kCustomerRows]};
+}
+
+// Time spent in the fixed steps' navigation and physics: from the phase before each step (input,
+// or the previous step's end) to the end of its physics handlers, which the navigation's and the
+// world's come before.
+class StepTimer {
+public:
+    explicit StepTimer(engine::Engine& engine) {
+        engine::FrameLoop& loop = engine.Loop();
+        ids_[0] = loop.AddHandler(engine::FramePhase::Input, [this] { mark_ = ThreadSeconds(); });
+        ids_[1] = loop.AddHandler(engine::FramePhase::PhysicsStep, [this] {
+            const double now = ThreadSeconds();
+            seconds += now - mark_;
+            ++steps;
+        });
+        ids_[2] = loop.AddHandler(engine::FramePhase::AfterFixedUpdate, [this] { mark_ = ThreadSeconds(); });
+        loop_ = &loop;
+    }
+    ~StepTimer() {
+        for (const auto id : ids_) {
+            loop_->RemoveHandler(id);
+        }
+    }
+    double seconds = 0.0;
+    int steps = 0;
+
+private:
+    engine::FrameLoop* loop_ = nullptr;
+    std::uint64_t ids_[3]{};
+    double mark_ = 0.0;
+};
+
+void BM_FrameOfTheBusyStore(benchmark::State& state) {
+    const FullStoreRecords records;
+    SaveDataService& saves = records.Records();
+    for (int expansion = 1; expansion <= 3; ++expansion) {
+        saves.LicenseSaveData->SaveExpandLicense(expansion);
+    }
+    saves.GameClockSaveData->SaveGameTime(
+        engine::DateTime(engine::TimeSpan::TicksPerDay * 3 + engine::TimeSpan::TicksPerHour * 12));
+    saves.GameClockSaveData->SetStoreOpenState(true);
+    for (int customer = 0; customer < kCustomers; ++customer) {
+        saves.CustomerSaveData->SaveCustomerData(customer, customer % 6, {}, CustomerPosition(customer),
+                                                 glm::quat(1.f, 0.f, 0.f, 0.f), kShoppingItem, customer % 4,
+                                                 10.f);
+    }
+
+    double frameSeconds = 0.0;
+    double stepSeconds = 0.0;
+    double physicsSeconds = 0.0;
+    int frames = 0;
+    int steps = 0;
+    int walkers = 0;
+    for (auto _ : state) {
+        const engine::ScopedPreferenceStore preferences;
+        records.SaveInto();
+        framework::StaticSlots::ResetAll();
+        {
+            engine::Engine engine;
+            engine.Assets().SetRoot(SHOP_ASSETS_DIR);
+            LoadTheStore(engine);
+            for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+                engine.Step(kFrame);
+            }
+            walkers = static_cast<int>(engine::GameObject::FindObjectsOfType<Customer>().size());
+            const StepTimer timer(engine);
+            const double start = ThreadSeconds();
+            for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+                engine.Step(kFrame);
+            }
+            const double measured = ThreadSeconds() - start;
+            state.SetIterationTime(measured);
+            frameSeconds += measured;
+            stepSeconds += timer.seconds;
+            steps += timer.steps;
+            frames += kMeasuredFrames;
+            // The world alone, stepped again as it stands, to part it from the navigation.
+            const double physicsStart = ThreadSeconds();
+            for (int step = 0; step < 60; ++step) {
+                engine.Physics().Step(engine::Time::FixedDeltaTime());
+            }
+            physicsSeconds += (ThreadSeconds() - physicsStart) / 60.0 * timer.steps;
+        }
+        framework::StaticSlots::ResetAll();
+    }
+    engine::LayerMask::ResetLayerNames();
+    if (walkers < kCustomers) {
+        state.SkipWithError("not every saved customer came back");
+        return;
+    }
+    const double perFrame = 1e3 / static_cast<double>(frames);
+    const double navigation = stepSeconds - physicsSeconds;
+    state.counters["walkers"] = walkers;
+    state.counters["frame_ms"] = frameSeconds * perFrame;
+    state.counters["nav_ms"] = navigation * perFrame;
+    state.counters["physics_ms"] = physicsSeconds * perFrame;
+    state.counters["logic_ms"] = (frameSeconds - stepSeconds) * perFrame;
+    state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
+}
+BENCHMARK(BM_FrameOfTheBusyStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
