@@ -30,6 +30,7 @@ engine::Task<void> PoorCustomer::MoveWithPath() {
     IsRoaming = true;
     Agent->ActiveAgent(false);
     customerVisual->PlayAnimationMove();
+    // Awaited outside the condition: GCC 12 mishandles a task awaited inside one.
     const bool reachedEnd = co_await WalkerSteps::Roam(GetTransform(), *path, distanceTravelled, speed,
                                                        IsRoaming, GetDestroyCancellationToken());
     if (reachedEnd) {

@@ -1,6 +1,7 @@
 #include "game/world/customer/ShelfVisitor.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
 #include "engine/core/Random.h"
 #include "game/world/customer/CharacterNavAgent.h"
 #include "game/world/customer/CustomerVisual.h"
@@ -28,6 +29,7 @@ engine::Task<void> ShelfVisitor::GoShopping() {
     currentPoint_.Reset();
     currentCabin_.Reset();
     cursor_ = 0;
+    // Awaited outside the loop's condition: GCC 12 mishandles a task awaited inside a condition.
     bool visited = co_await VisitCabin();
     // The list is read live: shelves placed meanwhile count.
     while (visited && Spawner::Instance() &&
@@ -70,7 +72,12 @@ engine::Task<bool> ShelfVisitor::VisitCabin() {
     if (ICabin* cabin = currentCabin_.Get()) {
         WalkerSteps::TurnToward(GetTransform(), cabin->GetTransform().Position());
     }
+    engine::Ref<ShelfVisitor> self(this);
     co_await Thinking();
+    if (!self) {
+        // The visual's think wait outlives a visitor destroyed with its scene; its flow ends here.
+        throw engine::OperationCanceled();
+    }
     if (CustomerPosition* claimed = currentPoint_.Get()) {
         claimed->IsOccupied = false;
     }

@@ -258,4 +258,16 @@ TEST_F(Store1VisitorsTest, ABrowserWhoseLaterScanFindsNoFreeWaitingPointLeavesWi
     EXPECT_EQ(outing.thinks, 1);
 }
 
+TEST_F(Store1VisitorsTest, ABrowserThinkingWhileTheStoreIsUnloadedGoesNoFurther) {
+    Load(true);
+    const glm::vec3 inside = Spawner::Instance()->customerTutPoint->GetTransform().Position();
+    auto& browser = Send<WalkAroundCustomer>(VisitorPrefabs::WalkAroundCustomer(), inside);
+    CustomerVisual& visual = *browser.customerVisual;
+    ASSERT_TRUE(
+        RunUntil([&] { return visual.Animator && visual.Animator->GetBool(visual.animThink); }, 60 * 20));
+    GetEngine().Scenes().LoadScene(FirstSceneName());
+    Step(60 * 4);
+    EXPECT_NE(Spawner::Instance(), nullptr);
+}
+
 }  // namespace
