@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "game/content/CharacterPrefabs.h"
 #include "game/content/Store1Layout.h"
@@ -44,11 +44,12 @@ void RegisterModels() {
 
 Body AddBody(engine::GameObject& root, float agentSpeed) {
     root.SetLayer(GameLayers::NPC);
-    auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-    capsule->SetRadius(kCapsuleRadius);
-    capsule->SetHeight(kCapsuleHeight);
-    capsule->SetCenter({0.f, kCapsuleHeight * 0.5f, 0.f});
-    capsule->SetIsTrigger(true);
+    // A sphere, not a capsule: a crowd of capsules inside the store's interior volume cost more
+    // physics than all their walking; sphere against box is the cheap pair.
+    auto* body = root.AddComponent<engine::SphereCollider>();
+    body->SetRadius(kTriggerRadius);
+    body->SetCenter({0.f, kTriggerHeight, 0.f});
+    body->SetIsTrigger(true);
 
     auto* nav = root.AddComponent<engine::NavMeshAgent>();
     nav->SetRadius(kAgentRadius);
@@ -57,11 +58,11 @@ Body AddBody(engine::GameObject& root, float agentSpeed) {
     nav->SetAcceleration(kAgentAcceleration);
     nav->SetAngularSpeed(540.f);
     nav->SetEnabled(false);
-    Body body;
-    body.agent = root.AddComponent<CharacterNavAgent>();
-    body.agent->agent = nav;
-    body.visual = root.AddComponent<CustomerVisual>();
-    return body;
+    Body parts;
+    parts.agent = root.AddComponent<CharacterNavAgent>();
+    parts.agent->agent = nav;
+    parts.visual = root.AddComponent<CustomerVisual>();
+    return parts;
 }
 
 engine::Prefab CustomerTemplate() {
