@@ -16,14 +16,9 @@
 #include "engine/nav/NavTileCache.h"
 
 namespace engine {
-
 namespace {
 
 constexpr int kQueryNodes = 4096;
-// The crowd's velocity sampling (see Build).
-constexpr unsigned char kAvoidanceDivisions = 5;
-constexpr unsigned char kAvoidanceRings = 2;
-constexpr unsigned char kAvoidanceDepth = 1;
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
 
@@ -107,14 +102,6 @@ bool NavMesh::Build() {
         return false;
     }
     crowd_->getEditableFilter(0)->setIncludeFlags(NavTileCache::kWalkFlag);
-    // The crowd's default avoidance samples 75 velocities per agent against every neighbour and
-    // wall segment; a store full of walkers spent most of its frame there. Fewer, coarser samples
-    // still steer walkers round each other at walking speeds.
-    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
-    avoidance.adaptiveDivs = kAvoidanceDivisions;
-    avoidance.adaptiveRings = kAvoidanceRings;
-    avoidance.adaptiveDepth = kAvoidanceDepth;
-    crowd_->setObstacleAvoidanceParams(0, &avoidance);
 
     SyncObstacles();
     tiles_->Update();
