@@ -61,8 +61,9 @@ constexpr std::array<Look, 4> kLooks{{
 constexpr std::array<std::string_view, kLooks.size()> kKeys{kLooks[0].key, kLooks[1].key, kLooks[2].key,
                                                             kLooks[3].key};
 
-using Store1Walkers::kCapsuleHeight;
-using Store1Walkers::kCapsuleRadius;
+// The cashier's solid body, which the aim, the tap and the hand button find.
+constexpr float kCapsuleRadius = 0.3f;
+constexpr float kCapsuleHeight = 1.7f;
 constexpr glm::vec3 kHighlight{0.f, 2.1f, 0.f};
 constexpr glm::vec3 kHireCamera{0.f, 1.55f, 1.6f};
 constexpr glm::vec3 kHireLookAt{0.f, 1.45f, 0.f};

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "game/content/CharacterPrefabs.h"
 #include "game/content/Store1Layout.h"
@@ -44,11 +44,12 @@ void RegisterModels() {
 
 CustomerVisual* AddLook(engine::GameObject& root) {
     root.SetLayer(GameLayers::NPC);
-    auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-    capsule->SetRadius(kCapsuleRadius);
-    capsule->SetHeight(kCapsuleHeight);
-    capsule->SetCenter({0.f, kCapsuleHeight * 0.5f, 0.f});
-    capsule->SetIsTrigger(true);
+    // A sphere, not a capsule: a crowd of capsules inside the store's interior volume cost more
+    // physics than all their walking; sphere against box is the cheap pair.
+    auto* trigger = root.AddComponent<engine::SphereCollider>();
+    trigger->SetRadius(kTriggerRadius);
+    trigger->SetCenter({0.f, kTriggerHeight, 0.f});
+    trigger->SetIsTrigger(true);
     return root.AddComponent<CustomerVisual>();
 }
 

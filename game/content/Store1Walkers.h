@@ -14,9 +14,10 @@ class PathHolder;
 
 namespace Store1Walkers {
 
-// Walkers' capsule: a trigger on the NPC layer, so that it meets the Entrance and the door.
-constexpr float kCapsuleRadius = 0.3f;
-constexpr float kCapsuleHeight = 1.7f;
+// Walkers' body: a trigger sphere at hip height on the NPC layer, so that it meets the Entrance
+// and the door.
+constexpr float kTriggerRadius = 0.3f;
+constexpr float kTriggerHeight = 0.85f;
 // The navigation agent's settings for shoppers; browsers walk slower (their own max speed).
 constexpr float kAgentRadius = 0.3f;
 constexpr float kAgentHeight = 1.8f;
@@ -31,7 +32,7 @@ struct Body {
 // The object pool and the character models in the catalogue; again replaces them.
 void RegisterModels();
 // Adds to a walker template's root its look, all that a walker without an agent has: a
-// CustomerVisual and the trigger capsule on the NPC layer.
+// CustomerVisual and the trigger sphere on the NPC layer.
 CustomerVisual* AddLook(engine::GameObject& root);
 // Adds to a walker template's root: AddLook, and a disabled navigation agent (it is switched on
 // where the walker stands on the mesh) with its CharacterNavAgent. `agentSpeed` is the agent's max
