@@ -135,6 +135,6 @@ std::string CommandLine::Usage() {
            "  --blind-box N     (debug) open the blind-box screen on a carton of N blind boxes\n"
            "  --ad-test-panel   open the ad test panel over the store (F9 opens and closes it)\n"
            "  --open-screen NAME (debug) open a screen once the store is up (OutOfEnergyPopUp, "
-           "OutOfDiamondPopUp, NormalShopPopUp, PriceTagPopUp)\n"
+           "OutOfDiamondPopUp, NormalShopPopUp, PriceTagPopUp, AllPriceTagPopUp)\n"
            "  --shelf-box ROW   (debug) deliver a boxed shelf of that Shelf row to the delivery bay\n";
 }

@@ -1,6 +1,7 @@
 #include "game/content/GamePopups.h"
 
 #include "engine/assets/Resources.h"
+#include "game/content/AllPriceTagPopUpPrefab.h"
 #include "game/content/LevelUpPopUpPrefab.h"
 #include "game/content/NormalShopPopUpPrefab.h"
 #include "game/content/OpenBlindBoxPopUpPrefab.h"
@@ -15,6 +16,7 @@
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
 #include "game/ui/popups/ScreenAnalytics.h"
+#include "game/ui/pricelist/AllPriceTagPopUp.h"
 #include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/shipping/ShippingTimeUtility.h"
 #include "game/ui/topbar/TopBarScreens.h"
@@ -36,4 +38,6 @@ void RegisterGamePopups() {
     ScreenAnalytics::LogGamePlayBooster = &AnalyticsLogUtil::LogGamePlayBooster;
     engine::Resources::Register(Popups::pricetagpopup.Path(), &BuildPriceTagPopUp);
     PriceTagScreens::priceTag = [](int idProduct) { return PriceTagPopUp::ShowFor(idProduct); };
+    engine::Resources::Register(Popups::allpricetagpopup.Path(), &BuildAllPriceTagPopUp);
+    PriceTagScreens::allPriceTag = [] { return AllPriceTagPopUp::Open(); };
 }

@@ -50,17 +50,17 @@ engine::Text* TextAt(GameObject& parent, const char* name, const glm::vec2& posi
     return text;
 }
 
-SetPriceTagBtn* StepButton(GameObject& panel, const char* name, float x, const char* sign) {
+SetPriceTagBtn* StepButton(GameObject& panel, const char* name, float x, float y, const char* sign) {
     auto* object = GameObject::Create(name, &panel.GetTransform());
-    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, kSliderY}, {kStep, kStep});
+    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {kStep, kStep});
     Fill(*object, 0xE7ECF5, 16.f);
     TextAt(*object, "Sign", {0.f, 0.f}, {kStep, kStep}, 56.f, 0x1F2A44, true)->SetText(sign);
     return object->AddComponent<SetPriceTagBtn>();
 }
 
-engine::Slider* BuildSlider(GameObject& panel) {
+engine::Slider* BuildSlider(GameObject& panel, float y, float width) {
     auto* track = GameObject::Create(names::Slider, &panel.GetTransform());
-    Rect(*track, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, kSliderY}, kTrack);
+    Rect(*track, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {width, kTrack.y});
     auto* slider = track->AddComponent<engine::Slider>();
     slider->SetTargetGraphic(Fill(*track, 0xE7ECF5, kTrack.y / 2.f));
 
@@ -82,15 +82,45 @@ engine::Slider* BuildSlider(GameObject& panel) {
     return slider;
 }
 
-engine::Button* BottomButton(GameObject& panel, const char* name, float x, unsigned colour) {
+engine::Button* BottomButton(GameObject& panel, const char* name, float x, float y, unsigned colour) {
     auto* object = GameObject::Create(name, &panel.GetTransform());
-    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, kButtonY}, kButton);
+    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, kButton);
     auto* button = object->AddComponent<engine::Button>();
     button->SetTargetGraphic(Fill(*object, colour, 16.f));
     return button;
 }
 
 }  // namespace
+
+PriceSetter* PriceTagTemplate::Slider(GameObject& parent, float y, float trackWidth) {
+    auto* setter = parent.AddComponent<PriceSetter>();
+    setter->priceTagInfoSO =
+        PriceTagInfoSO::Load(engine::Engine::Current().Assets(), PriceTagInfoSO::kPriceTagAssetKey);
+    setter->slider = BuildSlider(parent, y, trackWidth);
+    const float stepX = trackWidth / 2.f + 40.f + kStep / 2.f;
+    setter->setPriceTagMinusBtn = StepButton(parent, names::MinusBtn, -stepX, y, "-");
+    setter->setPriceTagPlusBtn = StepButton(parent, names::PlusBtn, stepX, y, "+");
+    return setter;
+}
+
+PriceTagTemplate::PayButtons PriceTagTemplate::Pay(GameObject& parent, float y) {
+    constexpr float buttonX = kButton.x / 2.f + 16.f;
+    PayButtons pay;
+    pay.change = BottomButton(parent, names::ChangeBtn, -buttonX, y, 0x2BA24C);
+    TextAt(pay.change->GetGameObject(), "Caption", {-60.f, 0.f}, {220.f, kButton.y}, 40.f, 0xFFFFFF, true)
+        ->SetText("Set price");
+    pay.energyCost =
+        TextAt(pay.change->GetGameObject(), "Cost", {120.f, 0.f}, {140.f, kButton.y}, 40.f, 0xFFFFFF, true);
+    pay.energyCost->SetSpriteSet({"currency", {"energy"}});
+
+    pay.reward = BottomButton(parent, names::ChangeWithRewardBtn, buttonX, y, 0x8E44EC);
+    TextAt(pay.reward->GetGameObject(), "Caption", {0.f, 14.f}, {kButton.x - 32.f, 52.f}, 40.f, 0xFFFFFF,
+           true)
+        ->SetText("Watch ad");
+    TextAt(pay.reward->GetGameObject(), "Hint", {0.f, -28.f}, {kButton.x - 32.f, 36.f}, 28.f, 0xFFFFFF, false)
+        ->SetText("Price x2");
+    return pay;
+}
 
 GameObject* BuildPriceTagPopUp(engine::Transform* parent) {
     auto* root = GameObject::Create(names::Root, parent);
@@ -138,32 +168,13 @@ GameObject* BuildPriceTagPopUp(engine::Transform* parent) {
     screen->priceText = TextAt(*panel, "Price", {kPanel.x / 2.f - 48.f - 140.f, kProductY}, {280.f, 80.f},
                                56.f, 0x2BA24C, true, engine::TextAnchor::MiddleRight);
 
-    auto* setter = panel->AddComponent<PriceSetter>();
-    setter->priceTagInfoSO =
-        PriceTagInfoSO::Load(engine::Engine::Current().Assets(), PriceTagInfoSO::kPriceTagAssetKey);
-    setter->slider = BuildSlider(*panel);
-    const float stepX = kTrack.x / 2.f + 40.f + kStep / 2.f;
-    setter->setPriceTagMinusBtn = StepButton(*panel, names::MinusBtn, -stepX, "-");
-    setter->setPriceTagPlusBtn = StepButton(*panel, names::PlusBtn, stepX, "+");
-    screen->priceSetter = setter;
+    screen->priceSetter = PriceTagTemplate::Slider(*panel, kSliderY, kTrack.x);
     screen->profitText =
         TextAt(*panel, "Profit", {0.f, kProfitY}, {kPanel.x - 96.f, 48.f}, 36.f, 0x1F2A44, false);
 
-    constexpr float buttonX = kButton.x / 2.f + 16.f;
-    engine::Button* change = BottomButton(*panel, names::ChangeBtn, -buttonX, 0x2BA24C);
-    TextAt(change->GetGameObject(), "Caption", {-60.f, 0.f}, {220.f, kButton.y}, 40.f, 0xFFFFFF, true)
-        ->SetText("Set price");
-    engine::Text* energy =
-        TextAt(change->GetGameObject(), "Cost", {120.f, 0.f}, {140.f, kButton.y}, 40.f, 0xFFFFFF, true);
-    energy->SetSpriteSet({"currency", {"energy"}});
-    screen->energyCostText = energy;
-    screen->changeBtn = change;
-
-    engine::Button* reward = BottomButton(*panel, names::ChangeWithRewardBtn, buttonX, 0x8E44EC);
-    TextAt(reward->GetGameObject(), "Caption", {0.f, 14.f}, {kButton.x - 32.f, 52.f}, 40.f, 0xFFFFFF, true)
-        ->SetText("Watch ad");
-    TextAt(reward->GetGameObject(), "Hint", {0.f, -28.f}, {kButton.x - 32.f, 36.f}, 28.f, 0xFFFFFF, false)
-        ->SetText("Price x2");
-    screen->changeWithRewardBtn = reward;
+    const PriceTagTemplate::PayButtons pay = PriceTagTemplate::Pay(*panel, kButtonY);
+    screen->changeBtn = pay.change;
+    screen->energyCostText = pay.energyCost;
+    screen->changeWithRewardBtn = pay.reward;
     return root;
 }
