@@ -13,7 +13,8 @@ public:
     static constexpr int kPricedProduct = 1;
 
     // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp", the order shop,
-    // "NormalShopPopUp", the price tag, "PriceTagPopUp", and the price list, "AllPriceTagPopUp". False,
-    // with the reason logged, for another name or when the scene cannot have the screen.
+    // "NormalShopPopUp", the price tag, "PriceTagPopUp", and the price list, "AllPriceTagPopUp" (its
+    // first product picked). False, with the reason logged, for another name or when the scene
+    // cannot have the screen.
     static bool Open(const std::string& name);
 };
