@@ -36,8 +36,6 @@ constexpr float kListWidth = kColumns * (kCard.x + kSpacing.x) + kSpacing.x;
 constexpr float kBodyHeight = kPanel.y - kHeader - 2.f * kMargin;
 constexpr float kEditorWidth = kPanel.x - kListWidth - 3.f * kMargin;
 constexpr float kIcon = 140.f;
-// Enough rows for every product the tables hold.
-constexpr int kMaxRows = 16;
 
 engine::Image* IconAt(GameObject& parent, const glm::vec2& anchor, const glm::vec2& position, float size) {
     auto* object = GameObject::Create("Icon", &parent.GetTransform());
@@ -112,8 +110,7 @@ GameObject* BuildAllPriceTagPopUp(Transform* parent) {
     Fill(*products, 0xE7ECF5, 12.f, 0.5f);
     auto* list = GameObject::Create("List", &products->GetTransform());
     TemplateUi::Inset(*list, 0.f, kSpacing.y, 0.f, kSpacing.y);
-    screen->productContent =
-        TemplateUi::CardGrid(*list, kColumns, kCard, kSpacing, kMaxRows * (kCard.y + kSpacing.y));
+    screen->productContent = TemplateUi::CardGrid(*list, kColumns, kCard, kSpacing, 0.f);
     screen->cardTemplate = engine::Prefab("AllPriceTagPopUp/ProductPriceTagItem", &BuildCard);
 
     // The right: the editor, or the hint in its place.

@@ -9,6 +9,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -145,6 +146,23 @@ void AllPriceTagPopUp::BuildList() {
         }
     }
     CardList<ProductPriceTagItem>::HideFrom(cards, productsList.size());
+    FitContent();
+}
+
+void AllPriceTagPopUp::FitContent() const {
+    const auto* grid =
+        productContent ? productContent->GetGameObject().GetComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!grid) {
+        return;
+    }
+    // The shelves may hold any number of products: the content grows to the rows so each can be
+    // scrolled to, and no further.
+    const int count = static_cast<int>(productsList.size());
+    const int rows = (count + grid->ConstraintCount() - 1) / grid->ConstraintCount();
+    const float height = grid->Padding().top + grid->Padding().bottom +
+                         static_cast<float>(rows) * grid->CellSize().y +
+                         static_cast<float>(std::max(rows - 1, 0)) * grid->Spacing().y;
+    productContent->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
 }
 
 void AllPriceTagPopUp::OnSelectProduct(int idProduct) {

@@ -77,6 +77,7 @@ private:
     void OnValueChange(float price, const PriceTagInfo& tier);
     void RefreshTexts();
     void RedrawCards();
+    void FitContent() const;
     void OnChange();
     void OnChangeWithReward();
     void OnClose();

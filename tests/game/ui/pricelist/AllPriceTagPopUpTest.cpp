@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/SaveDataService.h"
@@ -45,7 +46,7 @@ public:
 class AllPriceTagPopUpTest : public testing_support::PacksWorld {
 protected:
     AllPriceTagPopUpTest() {
-        auto items = std::make_shared<Item>();
+        items = std::make_shared<Item>();
         items->Collection = {
             {.ID = 3,
              .Name = "Gummy Bears",
@@ -59,17 +60,27 @@ protected:
              .UnitBoughtPrice = 1.f,
              .MarketPrice = 3.f,
              .ShopIcon = "initials:CH"}};
+        for (int id = 100; id < 130; ++id) {
+            items->Collection.push_back({.ID = id,
+                                         .Name = "Goods",
+                                         .UnitBoughtPrice = 1.f,
+                                         .MarketPrice = 2.f,
+                                         .ShopIcon = "initials:G"});
+        }
         auto energy = std::make_shared<ShopEnergyPack>();
         energy->Collection = {{.ID = 1, .Value = 20, .Price = 10}};
         Vantor::Dravo::Runtime::Service::Get<DataService>()->Storage =
             std::make_shared<DataStorage>(std::vector<std::shared_ptr<ISheetData<>>>{items, energy});
         Energy::SetValue(10);
 
-        auto* store = engine::GameObject::Create("Store");
-        auto* hub = store->AddComponent<Hub>();
-        auto* shelf =
-            engine::GameObject::Create("Shelf", &store->GetTransform())->AddComponent<NormalShelf>();
-        for (const std::vector<int>& level : std::vector<std::vector<int>>{{7, 3, 0}, {7, 12, 5}}) {
+        hub = engine::GameObject::Create("Store")->AddComponent<Hub>();
+        AddShelf({{7, 3, 0}, {7, 12, 5}});
+    }
+
+    // A shelf of the goods on each level; 0 leaves a slot empty.
+    void AddShelf(const std::vector<std::vector<int>>& levels) {
+        auto* shelf = engine::GameObject::Create("Shelf", &hub->GetTransform())->AddComponent<NormalShelf>();
+        for (const std::vector<int>& level : levels) {
             auto* partition = engine::GameObject::Create("Level", &shelf->GetTransform())
                                   ->AddComponent<HorizontalPartition>();
             for (int id : level) {
@@ -131,6 +142,8 @@ protected:
     }
     engine::Slider& Slider() const { return *screen->priceSetter->slider; }
 
+    std::shared_ptr<Item> items;
+    Hub* hub = nullptr;
     AllPriceTagPopUp* screen = nullptr;
 };
 
@@ -230,6 +243,27 @@ TEST_F(AllPriceTagPopUpTest, AWatchedAdSavesTwiceTheMarketPriceAndTheCardShowsIt
     EXPECT_EQ(Slider().Value(), 225.f);
     EXPECT_EQ(screen->profitText->GetText(), "Profit: $2.20");
     EXPECT_EQ(Top(), screen);
+}
+
+TEST_F(AllPriceTagPopUpTest, AListLongerThanTheViewScrollsToItsLastCardAndNoFurther) {
+    std::vector<int> many;
+    for (int id = 100; id < 130; ++id) {
+        many.push_back(id);
+    }
+    AddShelf({many});
+    Open();
+    ASSERT_EQ(screen->productsList.size(), 33u);
+    auto* scroll = screen->productContent->GetGameObject().GetComponentInParent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetNormalizedPosition({0.f, 0.f});  // the bottom
+    Step();
+    const engine::UiRect view = scroll->Viewport()->ScreenRect();
+    const auto bottomOf = [](const engine::Ref<ProductPriceTagItem>& card) {
+        return card->GetComponent<engine::RectTransform>()->ScreenRect().y;
+    };
+    const float last = bottomOf(screen->cards[32]);
+    EXPECT_GE(last, view.y - 0.5f);
+    EXPECT_LE(last, view.y + 40.f);  // at the bottom, not above a blank stretch
 }
 
 TEST_F(AllPriceTagPopUpTest, TheShowAnimationEndsWithTheListGrownTheBackgroundDarkAndTheDecorationsSquare) {
