@@ -141,7 +141,7 @@ std::string CommandLine::Usage() {
            "  --ad-test-panel   open the ad test panel over the store (F9 opens and closes it)\n"
            "  --open-screen NAME (debug) open a screen once the store is up (OutOfEnergyPopUp, "
            "OutOfDiamondPopUp, NormalShopPopUp, PriceTagPopUp, CashierMountingPopUp, HireStaffPopup, "
-           "CashPaymentPopUp, ATMPaymentPopUp)\n"
+           "CashPaymentPopUp, ATMPaymentPopUp, AllPriceTagPopUp)\n"
            "  --shelf-box ROW   (debug) deliver a boxed shelf of that Shelf row to the delivery bay\n"
            "  --cashier-licence (debug) buy the basic cashier licence: three cashier candidates walk in\n";
 }

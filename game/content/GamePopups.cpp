@@ -1,6 +1,7 @@
 #include "game/content/GamePopups.h"
 
 #include "engine/assets/Resources.h"
+#include "game/content/AllPriceTagPopUpPrefab.h"
 #include "game/content/CashierMountingPopUpPrefab.h"
 #include "game/content/HireStaffPopupPrefab.h"
 #include "game/content/LevelUpPopUpPrefab.h"
@@ -21,6 +22,7 @@
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
 #include "game/ui/popups/ScreenAnalytics.h"
+#include "game/ui/pricelist/AllPriceTagPopUp.h"
 #include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/shipping/ShippingTimeUtility.h"
 #include "game/ui/topbar/TopBarScreens.h"
@@ -52,4 +54,6 @@ void RegisterGamePopups() {
     engine::Resources::Register(Popups::atmpaymentpopup.Path(), &PaymentPopUpPrefabs::BuildATMPaymentPopUp);
     CheckoutScreens::cashPayment = &PaymentScreens::RunCash;
     CheckoutScreens::cardPayment = &PaymentScreens::RunCard;
+    engine::Resources::Register(Popups::allpricetagpopup.Path(), &BuildAllPriceTagPopUp);
+    PriceTagScreens::allPriceTag = [] { return AllPriceTagPopUp::Open(); };
 }

@@ -90,7 +90,7 @@ GameObject* BuildHireStaffPopup(engine::Transform* parent) {
     auto* setter = panel->AddComponent<HiringPriceSetter>();
     setter->priceTagInfoSO =
         PriceTagInfoSO::Load(engine::Engine::Current().Assets(), HiringStaffPopup::kHiringTiersAssetKey);
-    BuildPriceSlider(*setter, *panel, kSliderY);
+    PriceTagTemplate::Slider(*setter, *panel, kSliderY);
     screen->priceSetter = setter;
 
     GameObject* energy = Requirement(*panel, names::EnergyRequirement, 0xFFF4CC);

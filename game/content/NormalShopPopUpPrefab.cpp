@@ -5,9 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -16,10 +14,10 @@
 #include "game/ui/ordershop/FurnitureListItem.h"
 #include "game/ui/ordershop/FurniturePage.h"
 #include "game/ui/ordershop/NormalShopPopUp.h"
+#include "game/ui/ordershop/NormalShopPopUpVisual.h"
 #include "game/ui/ordershop/ProductListItem.h"
 #include "game/ui/ordershop/ProductPage.h"
 #include "game/ui/ordershop/ShopTabGroup.h"
-#include "game/ui/popups/SimpleScalePopUpVisual.h"
 
 namespace {
 
@@ -28,21 +26,13 @@ using engine::Transform;
 using TemplateUi::Fill;
 using TemplateUi::Rect;
 using TemplateUi::Rgb;
+using TemplateUi::TextAt;
 
 constexpr glm::vec2 kPanel{1680.f, 840.f};
 constexpr float kHeader = 112.f;
 constexpr float kCartWidth = 520.f;
 constexpr glm::vec2 kCard{320.f, 220.f};
 constexpr glm::vec2 kLine{456.f, 96.f};
-
-engine::Text* TextAt(GameObject& parent, const char* name, const glm::vec2& anchor, const glm::vec2& position,
-                     const glm::vec2& size, float fontSize, unsigned colour, bool bold = false) {
-    auto* object = GameObject::Create(name, &parent.GetTransform());
-    Rect(*object, anchor, {0.5f, 0.5f}, position, size);
-    engine::Text* text = TemplateUi::Label(*object, fontSize, Rgb(colour));
-    text->SetBold(bold);
-    return text;
-}
 
 engine::Button* ButtonAt(GameObject& parent, const char* name, const char* caption, const glm::vec2& anchor,
                          const glm::vec2& position, const glm::vec2& size, unsigned fill,
@@ -59,28 +49,6 @@ engine::Image* IconAt(GameObject& parent, const glm::vec2& position, float size)
     auto* image = object->AddComponent<engine::Image>();
     image->SetRaycastTarget(false);
     return image;
-}
-
-// A scrolling grid of cards: a masked viewport over a content that lays its children out.
-engine::RectTransform* CardGrid(GameObject& page, int columns, const glm::vec2& cell,
-                                const glm::vec2& spacing, float contentHeight) {
-    auto* viewport = GameObject::Create("Viewport", &page.GetTransform());
-    engine::RectTransform* viewRect = TemplateUi::Stretched(*viewport);
-    Fill(*viewport, 0xFFFFFF, 0.f, 0.f);
-    viewport->AddComponent<engine::Mask>();
-    auto* content = GameObject::Create("Content", &viewport->GetTransform());
-    engine::RectTransform* contentRect =
-        Rect(*content, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {columns * (cell.x + spacing.x), contentHeight});
-    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(cell);
-    grid->SetSpacing(spacing);
-    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(columns);
-    auto* scroll = page.AddComponent<engine::ScrollRect>();
-    scroll->SetViewport(viewRect);
-    scroll->SetContent(contentRect);
-    scroll->SetHorizontal(false);
-    return contentRect;
 }
 
 // A card's face, the same on both pages: its backdrop and button, icon, name and price.
@@ -170,17 +138,17 @@ ShopTabGroupItem* Tab(GameObject& bar, const char* name, const char* title, int 
 GameObject* BuildNormalShopPopUp(Transform* parent) {
     auto* root = GameObject::Create(NormalShopPopUpNames::Root, parent);
     TemplateUi::PopupRoot(*root);
-    auto* visual = root->AddComponent<SimpleScalePopUpVisual>();
-    visual->canvasGroup = root->AddComponent<engine::CanvasGroup>();
+    auto* visual = root->AddComponent<NormalShopPopUpVisual>();
+    visual->popupGroup = root->AddComponent<engine::CanvasGroup>();
 
     auto* dim = GameObject::Create("Bg", &root->GetTransform());
     TemplateUi::Stretched(*dim);
-    visual->bg = Fill(*dim, 0x000000, 0.f, 0.6f);
-    visual->bgAlpha = 0.6f;
+    visual->hoverImage = Fill(*dim, 0x000000, 0.f, 0.6f);
+    visual->darkenColorAlpha = 0.6f;
 
     auto* panel = GameObject::Create("Panel", &root->GetTransform());
     // Clear of the top bar above and the banner below.
-    visual->popupRect = Rect(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, kPanel);
+    visual->popupTransform = Rect(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, kPanel);
     Fill(*panel, 0xFFFFFF, 24.f);
     auto* header = GameObject::Create("Header", &panel->GetTransform());
     Rect(*header, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {kPanel.x, kHeader});
@@ -207,11 +175,12 @@ GameObject* BuildNormalShopPopUp(Transform* parent) {
     GameObject* goods = page("ProductPage");
     auto* productPage = goods->AddComponent<ProductPage>();
     productPage->content =
-        CardGrid(*goods, ProductPage::kCardsPerRow, kCard, {24.f, 24.f}, 17 * (kCard.y + 24.f));
+        TemplateUi::CardGrid(*goods, ProductPage::kCardsPerRow, kCard, {24.f, 24.f}, 17 * (kCard.y + 24.f));
+    productPage->scrollView = goods->GetComponent<engine::ScrollRect>();
     productPage->cardTemplate = engine::Prefab("NormalShopPopUp/ProductCard", &BuildProductCard);
     GameObject* furniture = page("FurniturePage");
     auto* furniturePage = furniture->AddComponent<FurniturePage>();
-    furniturePage->content = CardGrid(*furniture, 3, kCard, {24.f, 24.f}, 4 * (kCard.y + 24.f));
+    furniturePage->content = TemplateUi::CardGrid(*furniture, 3, kCard, {24.f, 24.f}, 4 * (kCard.y + 24.f));
     furniturePage->cardTemplate = engine::Prefab("NormalShopPopUp/FurnitureCard", &BuildFurnitureCard);
     screen->productPage = productPage;
     screen->furniturePage = furniturePage;
@@ -229,7 +198,7 @@ GameObject* BuildNormalShopPopUp(Transform* parent) {
         ->SetText("Cart");
     auto* lines = GameObject::Create("Lines", &cart->GetTransform());
     TemplateUi::Inset(*lines, 32.f, 88.f, 32.f, 240.f);
-    screen->cartContent = CardGrid(*lines, 1, kLine, {0.f, 12.f}, 30 * (kLine.y + 12.f));
+    screen->cartContent = TemplateUi::CardGrid(*lines, 1, kLine, {0.f, 12.f}, 30 * (kLine.y + 12.f));
     screen->cartLineTemplate = engine::Prefab("NormalShopPopUp/CartLine", &BuildCartLine);
     TextAt(*cart, "TotalLabel", {0.f, 0.f}, {110.f, 184.f}, {180.f, 56.f}, 36.f, 0x5B6782)->SetText("Total");
     screen->totalPriceText =

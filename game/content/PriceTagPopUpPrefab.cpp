@@ -34,7 +34,7 @@ constexpr float kHeader = 112.f;
 constexpr float kIcon = 160.f;
 constexpr float kProductY = 140.f;
 constexpr float kSliderY = -40.f;
-constexpr glm::vec2 kTrack{640.f, 32.f};
+constexpr glm::vec2 kTrack{PriceTagTemplate::kTrackWidth, 32.f};
 constexpr float kHandle = 64.f;
 constexpr float kStep = 96.f;
 constexpr float kProfitY = -120.f;
@@ -49,9 +49,9 @@ SetPriceTagBtn* StepButton(GameObject& panel, const char* name, float x, float y
     return object->AddComponent<SetPriceTagBtn>();
 }
 
-engine::Slider* BuildSlider(GameObject& panel, float y) {
+engine::Slider* BuildSlider(GameObject& panel, float y, float width) {
     auto* track = GameObject::Create(names::Slider, &panel.GetTransform());
-    Rect(*track, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, kTrack);
+    Rect(*track, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {width, kTrack.y});
     auto* slider = track->AddComponent<engine::Slider>();
     slider->SetTargetGraphic(Fill(*track, 0xE7ECF5, kTrack.y / 2.f));
 
@@ -73,9 +73,9 @@ engine::Slider* BuildSlider(GameObject& panel, float y) {
     return slider;
 }
 
-engine::Button* BottomButton(GameObject& panel, const char* name, float x, unsigned colour) {
+engine::Button* BottomButton(GameObject& panel, const char* name, float x, float y, unsigned colour) {
     auto* object = GameObject::Create(name, &panel.GetTransform());
-    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, kButtonY}, kButton);
+    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, kButton);
     auto* button = object->AddComponent<engine::Button>();
     button->SetTargetGraphic(Fill(*object, colour, 16.f));
     return button;
@@ -83,11 +83,37 @@ engine::Button* BottomButton(GameObject& panel, const char* name, float x, unsig
 
 }  // namespace
 
-void BuildPriceSlider(PriceSetter& setter, GameObject& panel, float y) {
-    setter.slider = BuildSlider(panel, y);
-    const float stepX = kTrack.x / 2.f + 40.f + kStep / 2.f;
-    setter.setPriceTagMinusBtn = StepButton(panel, names::MinusBtn, -stepX, y, "-");
-    setter.setPriceTagPlusBtn = StepButton(panel, names::PlusBtn, stepX, y, "+");
+void PriceTagTemplate::Slider(PriceSetter& setter, GameObject& parent, float y, float trackWidth) {
+    setter.slider = BuildSlider(parent, y, trackWidth);
+    const float stepX = trackWidth / 2.f + 40.f + kStep / 2.f;
+    setter.setPriceTagMinusBtn = StepButton(parent, names::MinusBtn, -stepX, y, "-");
+    setter.setPriceTagPlusBtn = StepButton(parent, names::PlusBtn, stepX, y, "+");
+}
+
+PriceSetter* PriceTagTemplate::Slider(GameObject& parent, float y, float trackWidth) {
+    auto* setter = parent.AddComponent<PriceSetter>();
+    setter->priceTagInfoSO =
+        PriceTagInfoSO::Load(engine::Engine::Current().Assets(), PriceTagInfoSO::kPriceTagAssetKey);
+    Slider(*setter, parent, y, trackWidth);
+    return setter;
+}
+PriceTagTemplate::PayButtons PriceTagTemplate::Pay(GameObject& parent, float y) {
+    constexpr float buttonX = kButton.x / 2.f + 16.f;
+    PayButtons pay;
+    pay.change = BottomButton(parent, names::ChangeBtn, -buttonX, y, 0x2BA24C);
+    TextAt(pay.change->GetGameObject(), "Caption", {-60.f, 0.f}, {220.f, kButton.y}, 40.f, 0xFFFFFF, true)
+        ->SetText("Set price");
+    pay.energyCost =
+        TextAt(pay.change->GetGameObject(), "Cost", {120.f, 0.f}, {140.f, kButton.y}, 40.f, 0xFFFFFF, true);
+    pay.energyCost->SetSpriteSet({"currency", {"energy"}});
+
+    pay.reward = BottomButton(parent, names::ChangeWithRewardBtn, buttonX, y, 0x8E44EC);
+    TextAt(pay.reward->GetGameObject(), "Caption", {0.f, 14.f}, {kButton.x - 32.f, 52.f}, 40.f, 0xFFFFFF,
+           true)
+        ->SetText("Watch ad");
+    TextAt(pay.reward->GetGameObject(), "Hint", {0.f, -28.f}, {kButton.x - 32.f, 36.f}, 28.f, 0xFFFFFF, false)
+        ->SetText("Price x2");
+    return pay;
 }
 
 GameObject* BuildPriceTagPopUp(engine::Transform* parent) {
@@ -116,29 +142,13 @@ GameObject* BuildPriceTagPopUp(engine::Transform* parent) {
     screen->priceText = TextAt(*panel, "Price", {kPanel.x / 2.f - 48.f - 140.f, kProductY}, {280.f, 80.f},
                                56.f, 0x2BA24C, true, engine::TextAnchor::MiddleRight);
 
-    auto* setter = panel->AddComponent<PriceSetter>();
-    setter->priceTagInfoSO =
-        PriceTagInfoSO::Load(engine::Engine::Current().Assets(), PriceTagInfoSO::kPriceTagAssetKey);
-    BuildPriceSlider(*setter, *panel, kSliderY);
-    screen->priceSetter = setter;
+    screen->priceSetter = PriceTagTemplate::Slider(*panel, kSliderY, kTrack.x);
     screen->profitText =
         TextAt(*panel, "Profit", {0.f, kProfitY}, {kPanel.x - 96.f, 48.f}, 36.f, 0x1F2A44, false);
 
-    constexpr float buttonX = kButton.x / 2.f + 16.f;
-    engine::Button* change = BottomButton(*panel, names::ChangeBtn, -buttonX, 0x2BA24C);
-    TextAt(change->GetGameObject(), "Caption", {-60.f, 0.f}, {220.f, kButton.y}, 40.f, 0xFFFFFF, true)
-        ->SetText("Set price");
-    engine::Text* energy =
-        TextAt(change->GetGameObject(), "Cost", {120.f, 0.f}, {140.f, kButton.y}, 40.f, 0xFFFFFF, true);
-    energy->SetSpriteSet({"currency", {"energy"}});
-    screen->energyCostText = energy;
-    screen->changeBtn = change;
-
-    engine::Button* reward = BottomButton(*panel, names::ChangeWithRewardBtn, buttonX, 0x8E44EC);
-    TextAt(reward->GetGameObject(), "Caption", {0.f, 14.f}, {kButton.x - 32.f, 52.f}, 40.f, 0xFFFFFF, true)
-        ->SetText("Watch ad");
-    TextAt(reward->GetGameObject(), "Hint", {0.f, -28.f}, {kButton.x - 32.f, 36.f}, 28.f, 0xFFFFFF, false)
-        ->SetText("Price x2");
-    screen->changeWithRewardBtn = reward;
+    const PriceTagTemplate::PayButtons pay = PriceTagTemplate::Pay(*panel, kButtonY);
+    screen->changeBtn = pay.change;
+    screen->energyCostText = pay.energyCost;
+    screen->changeWithRewardBtn = pay.reward;
     return root;
 }

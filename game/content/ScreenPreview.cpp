@@ -4,12 +4,16 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/TweenManager.h"
 #include "game/content/CounterPreview.h"
 #include "game/content/Store1Staff.h"
 #include "game/ui/payment/ATMPaymentPopUp.h"
 #include "game/ui/payment/CashPaymentPopUp.h"
 #include "game/ui/payment/PaymentScreens.h"
 #include "game/ui/popups/Popups.h"
+#include "game/ui/pricelist/AllPriceTagPopUp.h"
 #include "game/ui/pricetag/PriceTagPopUp.h"
 #include "game/ui/suggestsupply/SupplyShortage.h"
 #include "game/ui/topbar/TopBarScreens.h"
@@ -39,13 +43,27 @@ engine::Task<void> CardMidCheckout() {
     screen->OnClickNumAction(4);
 }
 
+// The list with its first product picked once the list is built, so the editor shows too.
+bool OpenPriceList() {
+    if (!AllPriceTagPopUp::Open()) {
+        return false;
+    }
+    engine::Ref<AllPriceTagPopUp> screen(Popups::allpricetagpopup.Popup());
+    engine::Engine::Current().Tweens().DelayedCall(0.2f, [screen] {
+        if (screen && !screen->productsList.empty()) {
+            screen->OnSelectProduct(screen->productsList.front()->productId);
+        }
+    });
+    return true;
+}
+
 struct Preview {
     const PopupHandleBase* handle;
     bool (*open)();
 };
 
-const std::array<Preview, 8>& Previews() {
-    static const std::array<Preview, 8> previews{{
+const std::array<Preview, 9>& Previews() {
+    static const std::array<Preview, 9> previews{{
         {&Popups::outofenergypopup, [] { return SupplyShortage::ShowOutOfEnergy(); }},
         {&Popups::outofdiamondpopup, [] { return SupplyShortage::ShowOutOfDiamond(); }},
         // As the top bar's Order button opens it.
@@ -71,6 +89,7 @@ const std::array<Preview, 8>& Previews() {
              CardMidCheckout().Forget();
              return true;
          }},
+        {&Popups::allpricetagpopup, [] { return OpenPriceList(); }},
     }};
     return previews;
 }

@@ -15,7 +15,8 @@ public:
     // Knows the top-up screens, "OutOfEnergyPopUp" and "OutOfDiamondPopUp", the order shop,
     // "NormalShopPopUp", the price tag, "PriceTagPopUp", the counter overlay at work,
     // "CashierMountingPopUp", the hiring screen, "HireStaffPopup", and the payment screens in the
-    // middle of a checkout, "CashPaymentPopUp" and "ATMPaymentPopUp". False, with the reason
-    // logged, for another name or when the scene cannot have the screen.
+    // middle of a checkout, "CashPaymentPopUp" and "ATMPaymentPopUp", and the price list,
+    // "AllPriceTagPopUp" (its first product picked). False, with the reason logged, for another name
+    // or when the scene cannot have the screen.
     static bool Open(const std::string& name);
 };

@@ -45,8 +45,8 @@ ShippingOrderControl* BuildShippingOrderPanel(engine::Transform* parent, SpawnPo
     control->spawnPositions = deliveryArea;
 
     auto* panel = GameObject::Create(ShippingOrderPanelNames::Panel, &root.GetTransform());
-    // Left of the screen, under the top bar's shop buttons.
-    Rect(*panel, {0.f, 0.5f}, {0.f, 0.5f}, {32.f, 120.f}, kPanel);
+    // Left of the screen, beside the top bar's column of shop buttons (112 wide, 24 in), clear of them.
+    Rect(*panel, {0.f, 0.5f}, {0.f, 0.5f}, {160.f, 120.f}, kPanel);
     Fill(*panel, 0xFFFFFF, 24.f, 0.95f);
     TextAt(*panel, "Title", {0.f, -40.f}, {kPanel.x - 48.f, 48.f}, 36.f, 0x2F6FDB)->SetText("Delivery");
     control->timeCountDownText =
@@ -69,7 +69,7 @@ ShippingOrderControl* BuildShippingOrderPanel(engine::Transform* parent, SpawnPo
         TextAt(energy->GetGameObject(), "Cost", {0.f, -48.f}, {160.f, 96.f}, 44.f, 0xFFFFFF);
     control->energyCostText->SetSpriteSet({"currency", {"energy"}});
 
-    engine::Button* ads = TemplateUi::CaptionButton(panel->GetTransform(), "AdsSpeedUpBtn", "Free",
+    engine::Button* ads = TemplateUi::CaptionButton(panel->GetTransform(), "AdsSpeedUpBtn", "Watch ad",
                                                     Rgb(0x8E44EC), Rgb(0xFFFFFF));
     Rect(ads->GetGameObject(), {1.f, 0.f}, {1.f, 0.f}, {-24.f, 24.f}, {176.f, 96.f});
     control->adsSpeedUpBtn = ads;

@@ -5,8 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/framework/uimanager/Layer.h"
 #include "game/ui/popups/SimpleScalePopUpVisual.h"
@@ -104,14 +107,41 @@ engine::Button* CaptionButton(engine::Transform& parent, const std::string& name
     return object->AddComponent<engine::Button>();
 }
 
-engine::Text* TextAt(engine::GameObject& parent, const char* name, const glm::vec2& position,
-                     const glm::vec2& size, float fontSize, unsigned colour, bool bold,
-                     engine::TextAnchor alignment) {
+engine::RectTransform* CardGrid(engine::GameObject& page, int columns, const glm::vec2& cell,
+                                const glm::vec2& spacing, float contentHeight) {
+    auto* viewport = engine::GameObject::Create("Viewport", &page.GetTransform());
+    engine::RectTransform* viewRect = Stretched(*viewport);
+    Fill(*viewport, 0xFFFFFF, 0.f, 0.f);
+    viewport->AddComponent<engine::Mask>();
+    auto* content = engine::GameObject::Create("Content", &viewport->GetTransform());
+    engine::RectTransform* contentRect =
+        Rect(*content, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {columns * (cell.x + spacing.x), contentHeight});
+    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing(spacing);
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(columns);
+    auto* scroll = page.AddComponent<engine::ScrollRect>();
+    scroll->SetViewport(viewRect);
+    scroll->SetContent(contentRect);
+    scroll->SetHorizontal(false);
+    return contentRect;
+}
+
+engine::Text* TextAt(engine::GameObject& parent, const char* name, const glm::vec2& anchor,
+                     const glm::vec2& position, const glm::vec2& size, float fontSize, unsigned colour,
+                     bool bold, engine::TextAnchor alignment) {
     auto* object = engine::GameObject::Create(name, &parent.GetTransform());
-    Rect(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    Rect(*object, anchor, {0.5f, 0.5f}, position, size);
     engine::Text* text = Label(*object, fontSize, Rgb(colour), alignment);
     text->SetBold(bold);
     return text;
+}
+
+engine::Text* TextAt(engine::GameObject& parent, const char* name, const glm::vec2& position,
+                     const glm::vec2& size, float fontSize, unsigned colour, bool bold,
+                     engine::TextAnchor alignment) {
+    return TextAt(parent, name, {0.5f, 0.5f}, position, size, fontSize, colour, bold, alignment);
 }
 
 DialogFrame Dialog(engine::GameObject& root, const glm::vec2& panelSize, float headerHeight,

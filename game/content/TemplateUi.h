@@ -78,4 +78,14 @@ DialogFrame Dialog(engine::GameObject& root, const glm::vec2& panelSize, float h
 engine::Button* CaptionButton(engine::Transform& parent, const std::string& name, const std::string& caption,
                               const glm::vec4& fill, const glm::vec4& textColour);
 
+// A scrolling grid of cards on `page`: a masked viewport over a content of `contentHeight` that lays
+// its children out in `columns`. Returns the content.
+engine::RectTransform* CardGrid(engine::GameObject& page, int columns, const glm::vec2& cell,
+                                const glm::vec2& spacing, float contentHeight);
+
+// A label on a new child of `parent`, of `size` at `position` from the `anchor` point.
+engine::Text* TextAt(engine::GameObject& parent, const char* name, const glm::vec2& anchor,
+                     const glm::vec2& position, const glm::vec2& size, float fontSize, unsigned colour,
+                     bool bold = false, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
 }  // namespace TemplateUi

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/content/TemplateUi.h"
+#include "game/ui/pricelist/AllPriceTagBtn.h"
 #include "game/ui/toast/EffectFlyAttractor.h"
 #include "game/ui/toast/ToastManager.h"
 #include "game/ui/topbar/IAPShopBtn.h"
@@ -254,6 +255,7 @@ void BuildShopButtons(engine::Transform& bar, ToastManager* toasts) {
     PlaceAttractor(toasts, EffectFlyType::Box, *box);
     ShopButton<ShopUpgradeBtn>(bar, {TopBarNames::UpgradeShop, "Upgrade", 0x2F6FDB, "exp"}, 2);
     ShopButton<ShopDecorBtn>(bar, {TopBarNames::DecorShop, "Decor", 0x1FB5E8, nullptr}, 3);
+    ShopButton<AllPriceTagBtn>(bar, {TopBarNames::PriceList, "Prices", 0x2BA24C, nullptr}, 4);
 }
 
 }  // namespace

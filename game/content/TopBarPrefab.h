@@ -25,6 +25,7 @@ inline constexpr const char* Time = "TopTime";
 inline constexpr const char* StoreState = "TopStoreState";
 inline constexpr const char* PackShop = "IAPShopBtn";
 inline constexpr const char* OrderShop = "ShopOrderBtn";
+inline constexpr const char* PriceList = "AllPriceTagBtn";
 inline constexpr const char* UpgradeShop = "ShopUpgradeBtn";
 inline constexpr const char* DecorShop = "ShopDecorBtn";
 }  // namespace TopBarNames

@@ -12,6 +12,7 @@
 #include "game/framework/services/Service.h"
 #include "game/framework/uimanager/Layer.h"
 #include "game/ui/ordershop/CardList.h"
+#include "game/ui/ordershop/ProductPage.h"
 #include "game/ui/ordershop/ShopTabGroup.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
@@ -172,4 +173,35 @@ void NormalShopPopUp::OnClose() {
 void NormalShopPopUp::CloseSequence() {
     ScreenAds::RequestInterAds();
     PopUpUtility::Hide(*this).OnComplete([] { IOnHighlightTopBar::PublishReset(kSourceKey); });
+}
+
+void NormalShopPopUp::ScrollToProduct(int index, std::function<void()> onComplete) {
+    if (!productPage) {
+        engine::Log::Warning("NormalShopPopUp: no goods page to scroll");
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    productPage->ScrollToProduct(index, std::move(onComplete));
+}
+
+ProductListItem* NormalShopPopUp::GetTutorialItemWithID(int id) const {
+    if (id < 0 || !productPage) {
+        return nullptr;
+    }
+    for (ProductListItem* card : productPage->ShownCards()) {
+        if (card->MatchID(id)) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+ProductListItem* NormalShopPopUp::GetTutorialItemAtIndex(int index) const {
+    if (index < 0 || !productPage) {
+        return nullptr;
+    }
+    const std::vector<ProductListItem*> shown = productPage->ShownCards();
+    return static_cast<std::size_t>(index) < shown.size() ? shown[static_cast<std::size_t>(index)] : nullptr;
 }

@@ -4,6 +4,7 @@
 // the total in cash and turns every unit into one delivery order ("StartShipping"). The cart lives
 // only while the screen is open.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@ class Text;
 }  // namespace engine
 
 class FurniturePage;
+class ProductListItem;
 class ProductPage;
 class ShopTabGroup;
 
@@ -62,6 +64,12 @@ public:
     engine::Button* CloseBtn() const { return closeBtn.Get(); }
     // Orders the cart without paying.
     void BuyForFree();
+    // Scrolls the goods page to the row of card `index` (three a row), then calls `onComplete`.
+    void ScrollToProduct(int index, std::function<void()> onComplete);
+    // The first shown goods card of the product; nullptr for a negative id or when none is shown.
+    ProductListItem* GetTutorialItemWithID(int id) const;
+    // The index-th shown goods card; nullptr out of range.
+    ProductListItem* GetTutorialItemAtIndex(int index) const;
 
     void OnSelectProduct(const CartListItemInfo& itemData) override;
 

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "engine/async/NextFrame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/data/GameConst.h"
 #include "game/data/SaveDataService.h"
 #include "game/data/tables/Database.h"
@@ -84,4 +91,38 @@ std::vector<ProductListItem*> ProductPage::ShownCards() const {
         }
     }
     return shown;
+}
+
+void ProductPage::ScrollToProduct(int index, std::function<void()> onComplete) {
+    engine::Ref<engine::ScrollRect> scroll = scrollView;
+    const auto* grid = content ? content->GetGameObject().GetComponent<engine::GridLayoutGroup>() : nullptr;
+    if (index < 0 || !scroll || !grid) {
+        engine::Log::Warning("ProductPage: cannot scroll to card " + std::to_string(index));
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    const int row = index / kCardsPerRow;
+    const float top =
+        grid->Padding().top + static_cast<float>(row) * (grid->CellSize().y + grid->Spacing().y);
+    scroll->StopMovement();
+    engine::TweenManager& tweens = engine::Engine::Current().Tweens();
+    tweens.Kill(this);
+    // The view keeps the content in range, so the last rows stop at the list's end.
+    tweens
+        .To<float>(
+            [scroll] { return scroll && scroll->Content() ? scroll->Content()->AnchoredPosition().y : 0.f; },
+            [scroll](float y) {
+                if (scroll && scroll->Content()) {
+                    scroll->SetContentAnchoredPosition({scroll->Content()->AnchoredPosition().x, y});
+                }
+            },
+            top, kScrollSeconds)
+        .SetTarget(this)
+        .OnComplete([onComplete = std::move(onComplete)] {
+            if (onComplete) {
+                onComplete();
+            }
+        });
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/popups/PopUpFades.h"
 #include "game/utility/UXUtility.h"
 
 namespace {
@@ -22,11 +23,7 @@ constexpr float kHideScaleSeconds = 0.2f;
 
 engine::Tween SimpleScalePopUpVisual::Visual_Show() {
     Tweens().Complete(this);
-    if (bg) {
-        glm::vec4 colour = bg->Color();
-        colour.a = 0.f;
-        bg->SetColor(colour);
-    }
+    PopUpFades::SetImageAlpha(bg.Get(), 0.f);
     SetInteractable(false);
     if (popupRect) {
         popupRect->SetLocalScale(glm::vec3(0.f));
@@ -38,12 +35,12 @@ engine::Tween SimpleScalePopUpVisual::Visual_Show() {
     engine::Sequence sequence = Tweens().CreateSequence();
     sequence.SetTarget(this);
     sequence.AppendCallback([] { UXUtility::PlaySfx(kOpenSound); });
-    sequence.Append(FadeBackground(bgAlpha, kFadeSeconds));
+    sequence.Append(PopUpFades::ImageAlpha(bg, bgAlpha, kFadeSeconds));
     if (popupRect) {
         sequence.Join(
             Tweens().Scale(popupRect->GetTransform(), 1.f, kShowScaleSeconds).SetEase(engine::Ease::OutBack));
     }
-    sequence.Join(FadeGroup(1.f, kFadeSeconds).SetEase(engine::Ease::OutBack));
+    sequence.Join(PopUpFades::GroupAlpha(canvasGroup, 1.f, kFadeSeconds).SetEase(engine::Ease::OutBack));
     engine::Ref<const SimpleScalePopUpVisual> self(this);
     sequence.AppendCallback([self] {
         if (self) {
@@ -62,8 +59,8 @@ engine::Tween SimpleScalePopUpVisual::Visual_Hide() {
         sequence.Append(
             Tweens().Scale(popupRect->GetTransform(), 0.f, kHideScaleSeconds).SetEase(engine::Ease::InBack));
     }
-    sequence.Join(FadeBackground(0.f, kFadeSeconds));
-    sequence.Join(FadeGroup(0.f, kFadeSeconds));
+    sequence.Join(PopUpFades::ImageAlpha(bg, 0.f, kFadeSeconds));
+    sequence.Join(PopUpFades::GroupAlpha(canvasGroup, 0.f, kFadeSeconds));
     engine::Ref<const SimpleScalePopUpVisual> self(this);
     sequence.AppendCallback([self] {
         if (self) {
@@ -71,36 +68,6 @@ engine::Tween SimpleScalePopUpVisual::Visual_Hide() {
         }
     });
     return sequence;
-}
-
-engine::Tween SimpleScalePopUpVisual::FadeBackground(float to, float seconds) const {
-    engine::Ref<engine::Image> image = bg;
-    if (!image) {
-        return Tweens().Virtual<float>(0.f, 0.f, seconds, [](float) {});
-    }
-    return Tweens().To<float>([image] { return image ? image->Color().a : 0.f; },
-                              [image](float alpha) {
-                                  if (image) {
-                                      glm::vec4 colour = image->Color();
-                                      colour.a = alpha;
-                                      image->SetColor(colour);
-                                  }
-                              },
-                              to, seconds);
-}
-
-engine::Tween SimpleScalePopUpVisual::FadeGroup(float to, float seconds) const {
-    engine::Ref<engine::CanvasGroup> group = canvasGroup;
-    if (!group) {
-        return Tweens().Virtual<float>(0.f, 0.f, seconds, [](float) {});
-    }
-    return Tweens().To<float>([group] { return group ? group->Alpha() : 0.f; },
-                              [group](float alpha) {
-                                  if (group) {
-                                      group->SetAlpha(alpha);
-                                  }
-                              },
-                              to, seconds);
 }
 
 void SimpleScalePopUpVisual::SetInteractable(bool interactable) const {

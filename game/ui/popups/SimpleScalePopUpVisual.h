@@ -25,8 +25,5 @@ public:
     engine::Tween Visual_Hide() override;
 
 private:
-    // Null parts are left out of the animation.
-    engine::Tween FadeBackground(float to, float seconds) const;
-    engine::Tween FadeGroup(float to, float seconds) const;
     void SetInteractable(bool interactable) const;
 };

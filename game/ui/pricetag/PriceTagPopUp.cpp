@@ -7,44 +7,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameConst.h"
-#include "game/data/SaveDataService.h"
-#include "game/data/currency/Energy.h"
-#include "game/data/tables/Database.h"
 #include "game/data/tables/Item.h"
-#include "game/framework/services/Service.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/ScreenAds.h"
-#include "game/ui/popups/ScreenAnalytics.h"
 #include "game/ui/pricetag/PriceSetter.h"
-#include "game/ui/suggestsupply/SupplyShortage.h"
-#include "game/ui/toast/ToastUtility.h"
+#include "game/ui/pricetag/PriceTagPayment.h"
 #include "game/utility/EngineUtilityExtension.h"
 #include "game/utility/PopUpUtility.h"
 #include "game/utility/UXUtility.h"
 
 using engine::NumberFormat;
 
-namespace {
-
-const ItemData* Row(int idProduct) {
-    const Item* table = Database::Get<Item>();
-    return table ? table->GetRowByID(idProduct) : nullptr;
-}
-
-void StorePrice(int idProduct, float price) {
-    auto* saves = Vantor::Dravo::Runtime::Service::Get<SaveDataService>();
-    if (!saves || !saves->ItemPriceData) {
-        engine::Log::Error("PriceTagPopUp: no price record to save the price of product " +
-                           std::to_string(idProduct) + " in");
-        return;
-    }
-    saves->ItemPriceData->SetItemPrice(idProduct, price);
-}
-
-}  // namespace
-
 bool PriceTagPopUp::ShowFor(int idProduct) {
-    if (!Row(idProduct)) {
+    if (!PriceTagPayment::Row(idProduct)) {
         engine::Log::Error("PriceTagPopUp: no product " + std::to_string(idProduct) + " to price");
         return false;
     }
@@ -68,7 +43,7 @@ void PriceTagPopUp::Awake() {
 }
 
 void PriceTagPopUp::OnEnable() {
-    const ItemData* row = Row(selectedIdProduct);
+    const ItemData* row = PriceTagPayment::Row(selectedIdProduct);
     hasProduct = row != nullptr;
     if (!row) {
         engine::Log::Error("PriceTagPopUp: opened for product " + std::to_string(selectedIdProduct) +
@@ -112,10 +87,10 @@ void PriceTagPopUp::RefreshTexts() {
         priceText->SetText(NumberFormat::Composite("{0}{1:F2}", GameConst::CURRENCY_TYPE, currentPrice));
     }
     if (profitText) {
-        profitText->SetText(NumberFormat::Composite("Profit: ${0:F2}", currentPrice - cost));
+        profitText->SetText(PriceTagPayment::ProfitText(currentPrice - cost));
     }
     if (energyCostText) {
-        energyCostText->SetText(NumberFormat::Composite("{0} <sprite=0>", changePriceCost.energyCost));
+        energyCostText->SetText(PriceTagPayment::EnergyCostText(changePriceCost.energyCost));
     }
 }
 
@@ -124,20 +99,11 @@ void PriceTagPopUp::OnChange() {
     if (!hasProduct) {
         return;
     }
-    const int energyCost = changePriceCost.energyCost;
-    if (Energy::Value() < energyCost) {
-        UXUtility::PlaySfx(kClickSound);
-        SupplyShortage::ShowOutOfEnergy(kNotEnoughEnergy);
+    if (!PriceTagPayment::PayWithEnergy(changePriceCost.energyCost,
+                                        [] { UXUtility::PlaySfx(kClickSound); })) {
         return;
     }
-    UXUtility::PlaySfx(kSavedSound);
-    if (energyCost > 0) {
-        Energy::UpdateManual(-energyCost);
-        ScreenAnalytics::LogBooster(kBoosterSetPriceEnergy);
-    } else {
-        ScreenAnalytics::LogBooster(kBoosterSetPrice);
-    }
-    StorePrice(selectedIdProduct, currentPrice);
+    PriceTagPayment::StorePrice(selectedIdProduct, currentPrice);
     ScreenAds::RequestInterAds();
     PopUpUtility::Hide(*this);
 }
@@ -147,18 +113,12 @@ void PriceTagPopUp::OnChangeWithReward() {
     if (!hasProduct) {
         return;
     }
-    // The ad ends frames later: the price goes to the product the screen showed when it was asked.
-    ScreenAds::RequestRewardAds(
-        [self = engine::Ref<PriceTagPopUp>(this), idProduct = selectedIdProduct,
-         price = marketPrice * static_cast<float>(GameConst::PriceRewardMultiplier)] {
-            UXUtility::PlaySfx(kSavedSound);
-            StorePrice(idProduct, price);
-            ScreenAnalytics::LogBooster(kBoosterPriceTagAds);
-            if (self && self->GetGameObject().ActiveSelf()) {
-                PopUpUtility::Hide(*self);
-            }
-        },
-        [] { ToastUtility::ShowErrorToast(kNoAds); });
+    PriceTagPayment::PayWithAd(selectedIdProduct, marketPrice,
+                               [self = engine::Ref<PriceTagPopUp>(this)](float) {
+                                   if (self && self->GetGameObject().ActiveSelf()) {
+                                       PopUpUtility::Hide(*self);
+                                   }
+                               });
 }
 
 void PriceTagPopUp::OnClose() {
@@ -169,7 +129,7 @@ void PriceTagPopUp::OnClose() {
 
 void PriceTagPopUp::SetPriceFree() {
     if (hasProduct) {
-        StorePrice(selectedIdProduct, currentPrice);
+        PriceTagPayment::StorePrice(selectedIdProduct, currentPrice);
     }
     PopUpUtility::Hide(*this);
 }

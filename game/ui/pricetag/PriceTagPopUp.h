@@ -21,13 +21,6 @@ class PriceSetter;
 class PriceTagPopUp : public engine::Component, public Vantor::UIManager::Runtime::IPopup {
 public:
     static constexpr const char* kClickSound = "sfx_ui_click";
-    static constexpr const char* kSavedSound = "set_price_complete";
-    static constexpr const char* kNotEnoughEnergy = "You do not have enough energy!";
-    static constexpr const char* kNoAds = "No Ads available!";
-    // Gameplay booster ids of the analytics events.
-    static constexpr int kBoosterSetPrice = 4;
-    static constexpr int kBoosterSetPriceEnergy = 5;
-    static constexpr int kBoosterPriceTagAds = 8;
 
     engine::Ref<engine::Text> itemNameText;
     engine::Ref<engine::Image> itemIcon;
@@ -65,7 +58,6 @@ private:
     void OnChange();
     void OnChangeWithReward();
     void OnClose();
-    void SavePrice(float price) const;
 
     bool hasProduct = false;
 };

@@ -82,6 +82,7 @@ public:
     // IStoreSpawner: a shelf placed again (moved) stays listed once.
     void AddCabin(ICabin& cabin) override;
     engine::GameObject* GetFloorGrid() const override { return FloorGrid.Get(); }
+    const std::vector<engine::Ref<ICabin>>& GetCabins() const override { return Cabins; }
     // The shelf holding the level; nullptr when none does.
     ICabin* GetCabin(const IPartition* partition) const;
     // Some shelf has goods and a free standing point, and the counters' queues have room.

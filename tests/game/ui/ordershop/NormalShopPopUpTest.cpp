@@ -4,9 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/data/tables/Item.h"
 #include "game/live/packs/PacksWorld.h"
 #include "game/ui/ordershop/NormalShopPopUp.h"
+#include "game/ui/ordershop/NormalShopPopUpVisual.h"
+#include "game/ui/ordershop/ProductListItem.h"
+#include "game/ui/ordershop/ProductPage.h"
 #include "game/ui/popups/Popups.h"
 #include "game/ui/shipping/IOnStartNewShippingOrder.h"
 #include "game/ui/topbar/TopBarScreens.h"
@@ -121,6 +129,70 @@ TEST_F(NormalShopPopUpTest, PlusStopsAtTenWhileCardsAddOnAndMinusOnOneRemovesThe
     ASSERT_EQ(shop.cartListDatas.size(), 1u);
     EXPECT_EQ(shop.cartListDatas[0]->productId, 2);
     EXPECT_FALSE(shop.cartLines[1]->GetGameObject().ActiveSelf());
+}
+
+TEST_F(NormalShopPopUpTest, TheShowAnimationEndsSettledOverTheDimmedStoreAndTheHideShrinksItAway) {
+    NormalShopPopUp& shop = Open();
+    auto* visual = shop.GetComponent<NormalShopPopUpVisual>();
+    ASSERT_NE(visual, nullptr);
+    EXPECT_EQ(visual->popupTransform->LocalScale(), glm::vec3(1.f));
+    EXPECT_FLOAT_EQ(visual->popupGroup->Alpha(), 1.f);
+    EXPECT_FLOAT_EQ(visual->hoverImage->Color().a, visual->darkenColorAlpha);
+
+    Tap(shop.CloseBtn());
+    Step(60);
+    EXPECT_FALSE(shop.GetGameObject().ActiveSelf());
+    EXPECT_EQ(visual->popupTransform->LocalScale(), glm::vec3(0.f));
+    EXPECT_FLOAT_EQ(visual->popupGroup->Alpha(), 0.f);
+    EXPECT_FLOAT_EQ(visual->hoverImage->Color().a, 0.f);
+
+    // Each opening starts again from the zoom.
+    Open();
+    EXPECT_EQ(visual->popupTransform->LocalScale(), glm::vec3(1.f));
+}
+
+TEST_F(NormalShopPopUpTest, ScrollToProductBringsTheCardsRowIntoViewAndReportsWhenItEnds) {
+    auto items = std::make_shared<Item>();
+    for (int id = 1; id <= 45; ++id) {
+        items->Collection.push_back(
+            {.ID = id, .Name = "Goods " + std::to_string(id), .UnitBoughtPrice = 1.f});
+    }
+    Vantor::Dravo::Runtime::Service::Get<DataService>()->Storage =
+        std::make_shared<DataStorage>(std::vector<std::shared_ptr<ISheetData<>>>{items});
+    NormalShopPopUp& shop = Open();
+    const auto inView = [&shop](int index) {
+        const engine::UiRect view = shop.productPage->scrollView->Viewport()->ScreenRect();
+        const engine::UiRect card =
+            shop.GetTutorialItemAtIndex(index)->GetComponent<engine::RectTransform>()->ScreenRect();
+        return card.y >= view.y - 0.5f && card.YMax() <= view.YMax() + 0.5f;
+    };
+    ASSERT_NE(shop.GetTutorialItemAtIndex(31), nullptr);
+    EXPECT_TRUE(inView(0));
+    EXPECT_FALSE(inView(31));
+
+    int completions = 0;
+    shop.ScrollToProduct(31, [&completions] { ++completions; });
+    Step();
+    EXPECT_EQ(completions, 0);  // animated
+    Step(60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(inView(31));
+    EXPECT_TRUE(inView(30));  // the row's first card sits at the top
+    EXPECT_FALSE(inView(0));
+
+    // The tutorial's look-ups: the card of a product, none for a negative id or past the end.
+    ASSERT_NE(shop.GetTutorialItemWithID(32), nullptr);
+    EXPECT_EQ(shop.GetTutorialItemWithID(32), shop.GetTutorialItemAtIndex(31));
+    EXPECT_EQ(shop.GetTutorialItemWithID(-1), nullptr);
+    EXPECT_EQ(shop.GetTutorialItemWithID(99), nullptr);
+    EXPECT_EQ(shop.GetTutorialItemAtIndex(45), nullptr);
+    EXPECT_EQ(shop.GetTutorialItemAtIndex(-1), nullptr);
+
+    // A negative index moves nothing and still reports, so a waiting guide goes on.
+    shop.ScrollToProduct(-3, [&completions] { ++completions; });
+    EXPECT_EQ(completions, 2);
+    Step(60);
+    EXPECT_TRUE(inView(31));
 }
 
 }  // namespace
