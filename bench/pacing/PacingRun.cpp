@@ -5,7 +5,8 @@
 // The store is reduced to its economy: the day brings the counter level's customers, each picks goods
 // with the customer's own rolls from the shelves in their order, pays the bill at market prices and
 // earns the payment's experience; goods are bought by the carton at their bought price as the order
-// shop sells them. Walking, queueing and the payment screens only take time, which this run skips.
+// shop sells them, a shelf refilled once it is half empty. Walking, queueing and the payment screens
+// only take time, which this run skips. `pacing_run [days]`.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,21 +37,22 @@ namespace {
 
 constexpr int kDays = 10;
 constexpr unsigned kSeed = 20261227;
-// Shelves a room holds besides its aisles: the main hall and each expansion.
-constexpr int kShelvesPerRoom = 4;
+// Shelves each room holds with its aisles clear, the main hall (with the starting shelf) first, then
+// the rooms the expansions open in their order.
+constexpr int kShelvesPerRoom[] = {7, 6, 6, 3};
 // Cash the player keeps back for cartons when shopping for upgrades.
 constexpr float kStockReserve = 40.f;
 
-struct Level {
+struct ShelfLevel {
     const ItemData* item = nullptr;
     int goods = 0;
 };
 
 struct StoreShelf {
-    std::vector<Level> levels;
+    std::vector<ShelfLevel> levels;
     int Goods() const {
         int sum = 0;
-        for (const Level& level : levels) {
+        for (const ShelfLevel& level : levels) {
             sum += level.goods;
         }
         return sum;
@@ -69,7 +71,7 @@ public:
         }
         AddShelf(*first);
         std::printf("%-4s %9s %5s %5s %5s %9s %8s %8s  %s\n", "day", "cash", "level", "exp", "served",
-                    "income", "profit", "stock", "bought at the day's end");
+                    "income", "profit", "cartons", "bought at the day's end");
         for (int day = 0; day < days_; ++day) {
             RunDay(day);
         }
@@ -190,6 +192,7 @@ private:
             }
             Restock(false);
         }
+        lastProfit_ = profit;
         const std::string bought = BuyWhatItCan();
         std::printf("%-4d %9.2f %5d %5d %5d %9.2f %8.2f %8.2f  %s\n", day + 1,
                     static_cast<float>(Cash::Value()), Level(), saves_.PlayerSaveData->GetCurrentExp(),
@@ -206,8 +209,9 @@ private:
         return true;
     }
 
-    // One purchase in the player's order: more customers first, then new goods, then shelves while the
-    // open rooms have space, then room for more shelves; false when none is affordable.
+    // One purchase in the player's order: more customers first (saving for the next counter when a
+    // day's profit reaches it), then new goods, then shelves while the open rooms have space, then room
+    // for more shelves; false when none is affordable.
     bool BuyOne(std::string& bought) {
         LicenseSaveData& licenses = *saves_.LicenseSaveData;
         const int level = Level();
@@ -215,10 +219,15 @@ private:
             if (row.ID == 0 || licenses.IsCounterLicenseOwn(row.ID)) {
                 continue;
             }
-            if (licenses.IsCounterLicenseOwn(row.ID - 1) && level >= row.RequireLevel &&
-                Pay(row.Price, row.Name, bought)) {
-                licenses.SaveCounterLicense(row.ID);
-                return true;
+            if (licenses.IsCounterLicenseOwn(row.ID - 1) && level >= row.RequireLevel) {
+                if (Pay(row.Price, row.Name, bought)) {
+                    licenses.SaveCounterLicense(row.ID);
+                    return true;
+                }
+                // Within a day's profit the next counter's customers are worth more than the rest.
+                if (static_cast<float>(row.Price) + kStockReserve <= Cash::Value() + lastProfit_) {
+                    return false;
+                }
             }
             break;
         }
@@ -241,7 +250,10 @@ private:
                 return true;
             }
         }
-        const int room = kShelvesPerRoom * (1 + licenses.GetExpandLevel());
+        int room = 0;
+        for (int open = 0; open <= std::min(licenses.GetExpandLevel(), 3); ++open) {
+            room += kShelvesPerRoom[open];
+        }
         if (static_cast<int>(shelves_.size()) < room) {
             const ShelfData* best = nullptr;
             for (const ShelfData& row : Database::Get<Shelf>()->Collection) {
@@ -285,6 +297,7 @@ private:
     int days_ = kDays;
     std::vector<StoreShelf> shelves_;
     float stockSpent_ = 0.f;
+    float lastProfit_ = 0.f;
 };
 
 }  // namespace
