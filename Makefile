@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` plays, `make test` checks.
 # The binary's own build decides whether anything changed.
-.PHONY: FORCE deps run test asan release golden golden-check install-check clang fuzz bench format format-check clean
+.PHONY: FORCE deps run test asan release golden golden-check install-check clang fuzz bench pacing format format-check clean
 FORCE:
 
 WERROR ?= OFF
@@ -57,6 +57,12 @@ bench: deps
 	@$(call CONFIGURE,release)
 	@cmake --build --preset release --target engine_bench
 	./build/release/bench/engine_bench
+
+# Ten seeded game days on the shipped tables: cash, level and purchases a day.
+pacing: deps
+	@$(call CONFIGURE,release)
+	@cmake --build --preset release --target pacing_run
+	./build/release/bench/pacing_run
 
 format:
 	@bash scripts/format
