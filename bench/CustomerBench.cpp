@@ -4,14 +4,16 @@
 // frame's work and the shares of navigation, physics and the rest (game logic, routines, tweens).
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include <glm/glm.hpp>
 
 #include "bench/FullStoreBoot.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/FramePhase.h"
+#include "engine/core/FrameProbe.h"
 #include "engine/core/LayerMask.h"
-#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/data/records/LicenseSaveData.h"
 #include "game/framework/statics/StaticSlots.h"
@@ -34,33 +36,44 @@ glm::vec3 CustomerPosition(int customer) {
     return {columns[customer % 10], 0.f, rows[(customer / 10) % kCustomerRows]};
 }
 
-// Time spent in the fixed steps' navigation and physics: from the phase before each step (input,
-// or the previous step's end) to the end of its physics handlers, which the navigation's and the
-// world's come before.
-class StepTimer {
+// Time spent in the fixed steps' navigation and physics, timed around each handler of the physics
+// phase as it runs: the handler during which the world's step count rises is the physics, the
+// others (the crowd's step) the navigation.
+class StepTimer : public engine::FrameProbe {
 public:
-    explicit StepTimer(engine::Engine& engine) {
-        engine::FrameLoop& loop = engine.Loop();
-        ids_[0] = loop.AddHandler(engine::FramePhase::Input, [this] { mark_ = ThreadSeconds(); });
-        ids_[1] = loop.AddHandler(engine::FramePhase::PhysicsStep, [this] {
-            const double now = ThreadSeconds();
-            seconds += now - mark_;
-            ++steps;
-        });
-        ids_[2] = loop.AddHandler(engine::FramePhase::AfterFixedUpdate, [this] { mark_ = ThreadSeconds(); });
-        loop_ = &loop;
+    explicit StepTimer(engine::Engine& engine) : world_(engine.Physics()) {
+        engine::CurrentInstance<engine::FrameProbe>::Publish(this);
     }
-    ~StepTimer() {
-        for (const auto id : ids_) {
-            loop_->RemoveHandler(id);
+    ~StepTimer() override { engine::CurrentInstance<engine::FrameProbe>::Publish(nullptr); }
+    StepTimer(const StepTimer&) = delete;
+    StepTimer& operator=(const StepTimer&) = delete;
+
+    void BeforeHandler(engine::FramePhase phase, std::size_t) override {
+        if (phase == engine::FramePhase::PhysicsStep) {
+            worldSteps_ = world_.StepCount();
+            mark_ = ThreadSeconds();
         }
     }
-    double seconds = 0.0;
+    void AfterHandler(engine::FramePhase phase, std::size_t) override {
+        if (phase != engine::FramePhase::PhysicsStep) {
+            return;
+        }
+        const double spent = ThreadSeconds() - mark_;
+        if (world_.StepCount() != worldSteps_) {
+            physicsSeconds += spent;
+            ++steps;
+        } else {
+            navigationSeconds += spent;
+        }
+    }
+
+    double physicsSeconds = 0.0;
+    double navigationSeconds = 0.0;
     int steps = 0;
 
 private:
-    engine::FrameLoop* loop_ = nullptr;
-    std::uint64_t ids_[3]{};
+    engine::PhysicsWorld& world_;
+    std::uint64_t worldSteps_ = 0;
     double mark_ = 0.0;
 };
 
@@ -80,7 +93,7 @@ void BM_FrameOfTheBusyStore(benchmark::State& state) {
     }
 
     double frameSeconds = 0.0;
-    double stepSeconds = 0.0;
+    double navigationSeconds = 0.0;
     double physicsSeconds = 0.0;
     int frames = 0;
     int steps = 0;
@@ -105,15 +118,10 @@ void BM_FrameOfTheBusyStore(benchmark::State& state) {
             const double measured = ThreadSeconds() - start;
             state.SetIterationTime(measured);
             frameSeconds += measured;
-            stepSeconds += timer.seconds;
+            navigationSeconds += timer.navigationSeconds;
+            physicsSeconds += timer.physicsSeconds;
             steps += timer.steps;
             frames += kMeasuredFrames;
-            // The world alone, stepped again as it stands, to part it from the navigation.
-            const double physicsStart = ThreadSeconds();
-            for (int step = 0; step < 60; ++step) {
-                engine.Physics().Step(engine::Time::FixedDeltaTime());
-            }
-            physicsSeconds += (ThreadSeconds() - physicsStart) / 60.0 * timer.steps;
         }
         framework::StaticSlots::ResetAll();
     }
@@ -123,12 +131,11 @@ void BM_FrameOfTheBusyStore(benchmark::State& state) {
         return;
     }
     const double perFrame = 1e3 / static_cast<double>(frames);
-    const double navigation = stepSeconds - physicsSeconds;
     state.counters["walkers"] = walkers;
     state.counters["frame_ms"] = frameSeconds * perFrame;
-    state.counters["nav_ms"] = navigation * perFrame;
+    state.counters["nav_ms"] = navigationSeconds * perFrame;
     state.counters["physics_ms"] = physicsSeconds * perFrame;
-    state.counters["logic_ms"] = (frameSeconds - stepSeconds) * perFrame;
+    state.counters["logic_ms"] = (frameSeconds - navigationSeconds - physicsSeconds) * perFrame;
     state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameOfTheBusyStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/DestroyQueue.h"
+#include "engine/core/FrameProbe.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimeState.h"
 
@@ -23,6 +25,14 @@ void FrameLoop::RemoveHandler(std::uint64_t id) {
 
 void FrameLoop::RunPhase(FramePhase phase) {
     auto& list = handlers_[static_cast<std::size_t>(phase)];
+    if (FrameProbe* probe = CurrentInstance<FrameProbe>::Find()) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            probe->BeforeHandler(phase, i);
+            list[i].handler();
+            probe->AfterHandler(phase, i);
+        }
+        return;
+    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         list[i].handler();
     }

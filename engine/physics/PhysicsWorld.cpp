@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
@@ -65,10 +66,37 @@ struct PhysicsWorld::Bullet {
         const PhysicsWorld& world;
     };
 
+    // Sphere against box. Bullet's general convex pair runs GJK and, once the sphere is inside the
+    // box, EPA: a crowd of trigger spheres inside trigger volumes paid that every step. A trigger
+    // only needs the overlap, which the sphere-box pair gives cheaply; two solid colliders keep
+    // the general pair and its contact points.
+    struct SphereBoxPair : btCollisionAlgorithmCreateFunc {
+        SphereBoxPair(btCollisionAlgorithmCreateFunc* solidPair, bool boxFirst) : solid(solidPair) {
+            triggers.m_swapped = boxFirst;
+        }
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                       const btCollisionObjectWrapper* a,
+                                                       const btCollisionObjectWrapper* b) override {
+            const bool solidPair = a->getCollisionObject()->hasContactResponse() &&
+                                   b->getCollisionObject()->hasContactResponse();
+            return (solidPair ? *solid : triggers).CreateCollisionAlgorithm(info, a, b);
+        }
+        btCollisionAlgorithmCreateFunc* solid;
+        btSphereBoxCollisionAlgorithm::CreateFunc triggers;
+    };
+
     explicit Bullet(const PhysicsWorld& owner)
         : filter(owner),
           dispatcher(&configuration),
+          sphereBox(
+              configuration.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE),
+              false),
+          boxSphere(
+              configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE),
+              true),
           world(&dispatcher, &broadphase, &solver, &configuration) {
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Sleeping and static objects keep their boxes; we update the ones we move ourselves.
         world.setForceUpdateAllAabbs(false);
@@ -78,6 +106,8 @@ struct PhysicsWorld::Bullet {
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
+    SphereBoxPair sphereBox;
+    SphereBoxPair boxSphere;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace {
@@ -93,6 +94,7 @@ struct PassCase {
     bool moverHasKinematicBody;
     bool moverIsTrigger;
     bool targetIsTrigger;
+    bool moverIsSphere = false;  // a ball of the box's width instead of the unit box
 };
 
 void PrintTo(const PassCase& c, std::ostream* out) {
@@ -112,8 +114,13 @@ TEST_P(TriggerPassTest, EntersAndExitsOnceAtTheShapes) {
     if (c.moverHasKinematicBody) {
         mover->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     }
-    auto* moverBox = mover->AddComponent<engine::BoxCollider>();
-    moverBox->SetIsTrigger(c.moverIsTrigger);
+    if (c.moverIsSphere) {
+        auto* ball = mover->AddComponent<engine::SphereCollider>();
+        ball->SetRadius(0.5f);
+        ball->SetIsTrigger(c.moverIsTrigger);
+    } else {
+        mover->AddComponent<engine::BoxCollider>()->SetIsTrigger(c.moverIsTrigger);
+    }
     auto* moverLog = mover->AddComponent<ContactRecorder>();
 
     // 2.5 cm a step: bounding boxes (padded by 2 cm) meet a step before the shapes do.
@@ -153,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PassCase{"KinematicTriggerThroughStaticWall", true, true, false},
                     PassCase{"KinematicBodyThroughStaticTrigger", true, false, true},
                     PassCase{"MovedStaticTriggerThroughStaticTrigger", false, true, true},
-                    PassCase{"MovedStaticTriggerThroughStaticWall", false, true, false}),
+                    PassCase{"MovedStaticTriggerThroughStaticWall", false, true, false},
+                    PassCase{"KinematicBallTriggerThroughStaticTrigger", true, true, true, true},
+                    PassCase{"MovedBallTriggerThroughStaticTrigger", false, true, true, true},
+                    PassCase{"MovedBallTriggerThroughStaticWall", false, true, false, true}),
     [](const testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ContactTest, LeavingATriggerByDisablingTellsTheTriggerAtOnce) {
