@@ -446,7 +446,8 @@ engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
     if (!counter) {
         co_return;
     }
-    co_await counter->CheckoutForCustomer(*this, engine::CancellationToken());
+    // The customer's token: the counter's waits must not outlive the scene that holds them both.
+    co_await counter->CheckoutForCustomer(*this, token);
     if (!self) {
         throw engine::OperationCanceled();
     }

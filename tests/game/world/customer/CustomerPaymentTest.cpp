@@ -148,7 +148,7 @@ protected:
         }
         if (!counter->Goods().empty()) {
             TapAt(counter->Goods().front()->GetTransform().Position());
-        } else if (const auto props = Props(); !props.empty()) {
+        } else if (const auto props = Props(); !props.empty() && !holdProp) {
             TapAt(props.front()->GetTransform().Position());
         }
     }
@@ -192,6 +192,8 @@ protected:
     CashierCounter* counter = nullptr;
     float startCash = 0.f;
     int tick = 0;
+    // The player leaves a held-out payment alone.
+    bool holdProp = false;
     const engine::Component* screenAt = nullptr;
     std::vector<float> bills;
     std::vector<int> payers;
@@ -218,6 +220,45 @@ TEST_F(CustomerPaymentTest, ADayAtThePlayersCounterServesCustomersWhoPayOnceWith
     EXPECT_TRUE(Saves().CustomerSaveData->Customers.empty());
     EXPECT_EQ(counter->CustomerNumber(), 0);
     EXPECT_TRUE(Props().empty());
+}
+
+TEST_F(CustomerPaymentTest, WhenTheFrontCustomerHasPaidTheOnesBehindMoveUpAPlaceEach) {
+    Load();
+    const auto& places = counter->customerPositions;
+    const auto standingAt = [&](std::size_t index) -> Customer* {
+        for (Customer* customer : Walking()) {
+            // Places are 0.9 m apart; the crowd may push a waiting customer a little aside.
+            if (glm::distance(customer->GetTransform().Position(), places[index]->Coor()) < 0.45f) {
+                return customer;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return standingAt(0) && standingAt(1) && standingAt(2); },
+                         static_cast<int>(300.0 / kStep), kStep))
+        << "three customers never queued";
+    const int first = standingAt(0)->JsonID();
+    const int second = standingAt(1)->JsonID();
+    const int third = standingAt(2)->JsonID();
+    Mount();
+    int frame = 0;
+    for (; frame < static_cast<int>(120.0 / kStep) &&
+           std::find(payers.begin(), payers.end(), first) == payers.end();
+         ++frame) {
+        Frame(frame);
+    }
+    ASSERT_EQ(payers.size(), 1u);
+    EXPECT_EQ(payers[0], first);
+    const auto movedUp = [&] {
+        Customer* front = standingAt(0);
+        Customer* next = standingAt(1);
+        return front && next && front->JsonID() == second && next->JsonID() == third;
+    };
+    for (const int end = frame + static_cast<int>(60.0 / kStep); frame < end && !movedUp(); ++frame) {
+        Frame(frame);
+    }
+    ASSERT_TRUE(movedUp());
+    EXPECT_EQ(payers.size(), 1u) << "the second was served before the third moved up";
 }
 
 TEST_F(CustomerPaymentTest, ACashierTakingOverWhileTheCustomerHoldsOutItsPaymentCreditsTheScannedGoodsOnce) {
