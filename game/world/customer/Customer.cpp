@@ -400,7 +400,8 @@ engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
     if (!counter) {
         co_return;
     }
-    const auto& places = counter->CustomerPosition();
+    // A copy: the places are read again after waits, when the counter may be gone.
+    const std::vector<engine::Ref<CustomerPosition>> places = counter->CustomerPosition();
     std::size_t index = 0;
     while (index < places.size() && (!places[index] || places[index]->IsOccupied)) {
         ++index;
@@ -423,6 +424,9 @@ engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
     if (!self) {
         throw engine::OperationCanceled();
     }
+    if (!counter) {
+        co_return;
+    }
     if (index > 0) {
         if (place) {
             engine::Engine::Current().Tweens().Rotate(GetTransform(), place->GetTransform().Rotation(),
@@ -436,6 +440,9 @@ engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
         }
         if (place) {
             place->IsOccupied = false;
+        }
+        if (!counter) {
+            co_return;
         }
         co_await Queuing(counter);
         co_return;
@@ -458,6 +465,7 @@ engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
             CreditHandOver(*counter);
         } else if (SaveDataService* saves = Saves(); saves && saves->CustomerSaveData) {
             saves->CustomerSaveData->RemoveCustomerData(jsonID_);
+            credited_ = true;
         }
         if (place) {
             place->IsOccupied = false;
@@ -476,6 +484,7 @@ engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
     }
     if (IPaymentMethod* payment = paymentMethod_) {
         co_await payment->Check();
+        credited_ = true;
     }
     if (!self) {
         throw engine::OperationCanceled();
@@ -489,6 +498,7 @@ engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
 void Customer::CreditHandOver(const ICheckoutCounter& counter) {
     Cash::UpdateManual(Cash(counter.LastIncome()));
     SaleRecord::Count(counter.LastIncome(), counter.LastProfit(), jsonID_);
+    credited_ = true;
 }
 
 void Customer::PreparePayment() {
@@ -625,9 +635,11 @@ engine::Task<void> Customer::MoveOut() {
     if (Spawner* spawner = Spawner::Instance()) {
         spawner->ByeCustomer();
     }
-    if (SaveDataService* saves = Saves(); saves && saves->CustomerSaveData) {
+    // A record dropped with the credit may since be a newcomer's under the same id.
+    if (SaveDataService* saves = Saves(); saves && saves->CustomerSaveData && !credited_) {
         saves->CustomerSaveData->RemoveCustomerData(jsonID_);
     }
+    credited_ = false;
     if (!path) {
         End();
         co_return;

@@ -131,4 +131,6 @@ private:
     IPaymentMethod* paymentMethod_ = nullptr;
     const CharacterData* characterData_ = nullptr;
     int jsonID_ = -1;
+    // The save record went with the bill's credit; leaving must not drop a record since given the id.
+    bool credited_ = false;
 };

@@ -298,4 +298,60 @@ TEST_F(CustomerPaymentTest, ACashierTakingOverWhileTheCustomerHoldsOutItsPayment
     ExpectMoneyConserved(frame);
 }
 
+TEST_F(CustomerPaymentTest, AQuitMidQueueAndMidPaymentLosesNoCustomerAndNobodyPaysTwice) {
+    Load();
+    Mount();
+    int frame = 0;
+    std::set<int> restored;
+    std::size_t runStart = 0;
+    // First while one holds out its payment and another waits behind; then on an open screen.
+    for (int restart = 0; restart < 2; ++restart) {
+        holdProp = restart == 0;
+        for (; frame < kDayFrames; ++frame) {
+            Frame(frame);
+            ASSERT_FALSE(HasFatalFailure());
+            engine::Component* top = nullptr;
+            PopUpUtility::GetPopUpAtTop(top);
+            const bool onScreen = dynamic_cast<CashPaymentPopUp*>(top) != nullptr ||
+                                  dynamic_cast<ATMPaymentPopUp*>(top) != nullptr;
+            if (restart == 0 ? !Props().empty() && counter->customerPositions[1]->IsOccupied
+                             : onScreen && screenAt == top) {
+                break;
+            }
+        }
+        ASSERT_LT(frame, kDayFrames) << "restart " << restart << " never came";
+        if (restart == 1) {
+            // The screen's payer has not paid yet.
+            payers.pop_back();
+            bills.pop_back();
+        }
+        restored.clear();
+        for (const CustomerModel& record : Saves().CustomerSaveData->Customers) {
+            if (!record.GoodsID.empty() && record.State == 2) {
+                restored.insert(record.JsonID());
+            }
+        }
+        runStart = payers.size();
+        // The quit: the counter given up first, as the overlay outlives the store scene.
+        Leave();
+        Restart();
+        Mount();
+        holdProp = false;
+    }
+    for (; frame < kDayFrames; ++frame) {
+        Frame(frame);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // The id of a customer whose record went with its credit is free for a newcomer, so a restored
+    // customer's id may come round again: each pays at least once, and every payment is counted once.
+    const std::vector<int> lastRun(payers.begin() + static_cast<std::ptrdiff_t>(runStart), payers.end());
+    for (int id : restored) {
+        EXPECT_GE(std::count(lastRun.begin(), lastRun.end(), id), 1) << "restored customer " << id;
+    }
+    EXPECT_EQ(Today().serveCustomer, static_cast<int>(payers.size()));
+    EXPECT_NEAR(Today().income, Billed(), 0.01f);
+    EXPECT_TRUE(Walking().empty());
+    EXPECT_TRUE(Saves().CustomerSaveData->Customers.empty());
+}
+
 }  // namespace
