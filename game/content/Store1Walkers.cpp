@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "game/content/CharacterPrefabs.h"
+#include "game/content/PaymentPropPrefabs.h"
 #include "game/content/Store1Layout.h"
 #include "game/utility/PoolUtility.h"
 #include "game/world/GameLayers.h"
@@ -76,6 +77,8 @@ engine::Prefab CustomerTemplate() {
         auto* customer = root->AddComponent<Customer>();
         customer->Agent = engine::Ref<IAgent>::Of(body.agent, body.agent);
         customer->customerVisual = body.visual;
+        customer->cashModel = PaymentPropPrefabs::Cash();
+        customer->debitModel = PaymentPropPrefabs::Card();
         return root;
     });
 }

@@ -15,6 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/data/GameConst.h"
 #include "game/data/SaveDataService.h"
+#include "game/data/currency/Cash.h"
 #include "game/data/models/CustomerModel.h"
 #include "game/data/records/CustomerSaveData.h"
 #include "game/data/records/ShelfSaveData.h"
@@ -23,7 +24,13 @@
 #include "game/data/tables/Item.h"
 #include "game/framework/services/Service.h"
 #include "game/utility/PoolUtility.h"
+#include "game/world/checkout/CashPayment.h"
+#include "game/world/checkout/CashierCounter.h"
+#include "game/world/checkout/CustomerPrePayment.h"
+#include "game/world/checkout/DebitCard.h"
 #include "game/world/checkout/ICheckoutCounter.h"
+#include "game/world/checkout/PlayerWallet.h"
+#include "game/world/checkout/SaleRecord.h"
 #include "game/world/clock/GameClock.h"
 #include "game/world/customer/CustomerVisual.h"
 #include "game/world/customer/HandCart.h"
@@ -372,39 +379,230 @@ int Customer::GetMaxGoodCanTake() const {
 engine::Task<void> Customer::GoPayment() {
     Spawner* spawner = Spawner::Instance();
     ICheckoutCounter* counter = nullptr;
-    CustomerPosition* place = nullptr;
     if (CartCount() == 0 || !spawner || !spawner->CheckoutZone ||
-        !spawner->CheckoutZone->TryGetCheckoutCounter(counter) || !counter ||
-        !counter->TryGetAvailablePosition(place) || !place) {
+        !spawner->CheckoutZone->TryGetCheckoutCounter(counter) || !counter) {
         co_return;
     }
-    place->IsOccupied = true;
-    engine::Ref<CustomerPosition> claimed(place);
-    const engine::CancellationToken token = Token();
-    if (IAgent* agent = Agent.Get()) {
-        agent->ActiveAgent(true);
-        Move(1.f);
-        co_await agent->MoveToTarget(place->Coor(), token);
-    }
-    Move(0.f);
-    co_await engine::WaitUntil(
-        [] {
-            const GameClock* clock = GameClock::Instance();
-            return !clock || !clock->IsStoreOpening();
-        },
-        token);
-    if (claimed) {
-        claimed->IsOccupied = false;
-    }
+    co_await Queuing(
+        engine::Ref<ICheckoutCounter>::Of(dynamic_cast<const engine::Object*>(counter), counter));
 }
 
 engine::Task<void> Customer::ContinueQueuing() {
     if (CustomerVisual* visual = customerVisual.Get()) {
-        visual->SetStateHoldingGoods(CartCount() > 0);
+        visual->SetStateHoldingGoods(true);
     }
     co_await engine::NextFrame(Token());
     co_await GoPayment();
     co_await MoveOut();
+}
+
+engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
+    if (!counter) {
+        co_return;
+    }
+    // A copy: the places are read again after waits, when the counter may be gone.
+    const std::vector<engine::Ref<CustomerPosition>> places = counter->CustomerPosition();
+    std::size_t index = 0;
+    while (index < places.size() && (!places[index] || places[index]->IsOccupied)) {
+        ++index;
+    }
+    if (index == places.size()) {
+        co_return;  // every place taken: the customer leaves with its goods
+    }
+    engine::Ref<CustomerPosition> place = places[index];
+    place->IsOccupied = true;
+    const engine::CancellationToken token = Token();
+    engine::Ref<Customer> self(this);
+    IAgent* agent = Agent.Get();
+    if (agent) {
+        agent->ActiveAgent(true);
+    }
+    Move(1.f);
+    if (agent) {
+        co_await agent->MoveToTarget(place->Coor(), token);
+    }
+    if (!self) {
+        throw engine::OperationCanceled();
+    }
+    if (!counter) {
+        co_return;
+    }
+    if (index > 0) {
+        if (place) {
+            engine::Engine::Current().Tweens().Rotate(GetTransform(), place->GetTransform().Rotation(),
+                                                      WalkerSteps::kLookAtDuration);
+        }
+        Move(0.f);
+        engine::Ref<CustomerPosition> ahead = places[index - 1];
+        co_await engine::WaitUntil([ahead] { return !ahead || !ahead->IsOccupied; });
+        if (!self) {
+            throw engine::OperationCanceled();
+        }
+        if (place) {
+            place->IsOccupied = false;
+        }
+        if (!counter) {
+            co_return;
+        }
+        co_await Queuing(counter);
+        co_return;
+    }
+    Move(0.f);
+    PreparePayment();
+    co_await ArrangeGoodsOnCounter(counter);
+    if (!counter) {
+        co_return;
+    }
+    // The customer's token: the counter's waits must not outlive the scene that holds them both.
+    co_await counter->CheckoutForCustomer(*this, token);
+    if (!self) {
+        throw engine::OperationCanceled();
+    }
+    if (counter && counter->State() != CheckoutCounterState::ActiveByPlayer) {
+        // Packed by a cashier, who has credited the sale: the record goes with the credit. Goods the
+        // player scanned just before leaving the counter are nobody's credit yet.
+        if (counter->LastIncome() != 0.f) {
+            CreditHandOver(*counter);
+        } else if (SaveDataService* saves = Saves(); saves && saves->CustomerSaveData) {
+            saves->CustomerSaveData->RemoveCustomerData(jsonID_);
+            credited_ = true;
+        }
+        if (place) {
+            place->IsOccupied = false;
+        }
+        co_return;
+    }
+    co_await PaidMoney(counter);
+    if (!counter || counter->State() != CheckoutCounterState::ActiveByPlayer) {
+        if (counter) {
+            CreditHandOver(*counter);
+        }
+        if (place) {
+            place->IsOccupied = false;
+        }
+        co_return;
+    }
+    if (IPaymentMethod* payment = paymentMethod_) {
+        co_await payment->Check();
+        credited_ = true;
+    }
+    if (!self) {
+        throw engine::OperationCanceled();
+    }
+    co_await TakeTheChange();
+    if (place) {
+        place->IsOccupied = false;
+    }
+}
+
+void Customer::CreditHandOver(const ICheckoutCounter& counter) {
+    Cash::UpdateManual(Cash(counter.LastIncome()));
+    SaleRecord::Count(counter.LastIncome(), counter.LastProfit(), jsonID_);
+    credited_ = true;
+}
+
+void Customer::PreparePayment() {
+    float bill = 0.f;
+    float profit = 0.f;
+    if (CustomerCart) {
+        for (const auto& goods : CustomerCart->GetGoods()) {
+            if (goods) {
+                bill += CashierCounter::SalePrice(*goods);
+                profit += CashierCounter::Profit(*goods);
+            }
+        }
+    }
+    SaveDataService* saves = Saves();
+    const int level = saves && saves->PlayerSaveData ? saves->PlayerSaveData->GetCurrentLevel() : 0;
+    payment_ = CustomerPrePayment::ChoosePayment(bill, profit, level);
+    if (auto* cash = dynamic_cast<CashPayment*>(payment_.get())) {
+        cash->customerJsonID = jsonID_;
+        paymentModel = cashModel;
+    } else if (auto* card = dynamic_cast<DebitCard*>(payment_.get())) {
+        card->customerJsonID = jsonID_;
+        paymentModel = debitModel;
+    }
+    paymentMethod_ = payment_.get();
+}
+
+engine::Task<void> Customer::ArrangeGoodsOnCounter(engine::Ref<ICheckoutCounter> counter) {
+    engine::Ref<Customer> self(this);
+    if (!counter) {
+        co_return;
+    }
+    WalkerSteps::TurnToward(GetTransform(), counter->GiveChangePosition());
+    std::vector<engine::Ref<IGoods>> goods;
+    if (CustomerCart) {
+        goods = CustomerCart->GetGoods();
+    }
+    for (const auto& item : goods) {
+        if (!item || !counter) {
+            continue;
+        }
+        item->GetTransform().GetGameObject().SetActive(true);
+        co_await counter->TakeGoods(*item);
+        if (!self) {
+            throw engine::OperationCanceled();
+        }
+    }
+    if (CustomerVisual* visual = customerVisual.Get()) {
+        visual->SetStateHoldingGoods(false);
+    }
+}
+
+engine::Task<void> Customer::PaidMoney(engine::Ref<ICheckoutCounter> counter) {
+    const engine::CancellationToken token = Token();
+    engine::Ref<Customer> self(this);
+    CustomerVisual* visual = customerVisual.Get();
+    if (visual) {
+        visual->PlayAnimationGiveMoney(true);
+    }
+    engine::Transform* hand = visual ? visual->HandMoney() : nullptr;
+    engine::Transform* spawned = paymentModel ? PoolUtility::SpawnObject(paymentModel, hand) : nullptr;
+    if (spawned) {
+        spawned->SetLocalPosition(glm::vec3(0.f));
+        spawned->SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+    }
+    auto prop = spawned ? engine::Ref<engine::Transform>::Of(&spawned->GetGameObject(), spawned)
+                        : engine::Ref<engine::Transform>();
+    // Back in its pool it is inactive, and may be held out anew by someone else: no longer ours.
+    const auto held = [&] { return prop && prop->GetGameObject().ActiveSelf() && prop->Parent() == hand; };
+    while (held()) {
+        co_await engine::NextFrame(token);
+        if (counter && counter->State() == CheckoutCounterState::ActiveByStaff && held()) {
+            PoolUtility::DeSpawnObject(prop.Get());
+            break;
+        }
+    }
+    if (!self) {
+        throw engine::OperationCanceled();
+    }
+    if (CustomerVisual* look = customerVisual.Get()) {
+        look->PlayAnimationGiveMoney(false);
+    }
+    Move(0.f);
+}
+
+engine::Task<void> Customer::TakeTheChange() {
+    engine::Ref<Customer> self(this);
+    engine::Ref<CustomerVisual> visual = customerVisual;
+    if (visual) {
+        const auto* cash = dynamic_cast<const CashPayment*>(paymentMethod_);
+        if (cash && cash->TheChange() > 0.0001f) {
+            visual->onMoneyTaken = [] {
+                if (PlayerWallet* wallet = PlayerWallet::Instance()) {
+                    wallet->Clear();
+                }
+            };
+            co_await visual->PlayAnimationTakeMoney();
+        } else {
+            co_await visual->PlayAnimationBye();
+        }
+    }
+    if (!self) {
+        throw engine::OperationCanceled();
+    }
+    co_await engine::NextFrame(Token());
 }
 
 void Customer::ClearCart() {
@@ -437,9 +635,11 @@ engine::Task<void> Customer::MoveOut() {
     if (Spawner* spawner = Spawner::Instance()) {
         spawner->ByeCustomer();
     }
-    if (SaveDataService* saves = Saves(); saves && saves->CustomerSaveData) {
+    // A record dropped with the credit may since be a newcomer's under the same id.
+    if (SaveDataService* saves = Saves(); saves && saves->CustomerSaveData && !credited_) {
         saves->CustomerSaveData->RemoveCustomerData(jsonID_);
     }
+    credited_ = false;
     if (!path) {
         End();
         co_return;

@@ -12,10 +12,12 @@
 #include "engine/core/CancellationTokenSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/world/checkout/IPaymentMethod.h"
 #include "game/world/customer/ICustomer.h"
 #include "game/world/customer/PathHolder.h"
 
 class CustomerPosition;
+class ICheckoutCounter;
 class IAgent;
 class ICabin;
 class CustomerVisual;
@@ -38,6 +40,8 @@ public:
     // The props held out at payment.
     engine::Prefab debitModel;
     engine::Prefab cashModel;
+    // The one held out this time, set with the payment.
+    engine::Prefab paymentModel;
     float speed = 3.f;
     bool IsRoaming = false;
     PathHolder::Path path;
@@ -73,10 +77,19 @@ public:
     engine::Task<void> TakeGoodsFromCabin(engine::Ref<ICabin> cabin);
     engine::Task<void> MoveOut();
     engine::Task<void> MoveWithPath();
-    // Stand-ins of the payment: wait at a free queue place of a counter until the store closes.
+    // Queues at the last counter with room and pays there; nothing without goods or a free place.
     engine::Task<void> GoPayment();
     // A restored customer that had finished shopping: holds its goods, pays and leaves.
     engine::Task<void> ContinueQueuing();
+    // Takes the first free place of the counter's queue, moves up place by place, and at the front
+    // lays its goods down, is checked out and pays. Ends at once when every place is taken.
+    engine::Task<void> Queuing(engine::Ref<ICheckoutCounter> counter);
+    engine::Task<void> ArrangeGoodsOnCounter(engine::Ref<ICheckoutCounter> counter);
+    // Holds out the payment prop until the player taps it or a cashier works the counter.
+    engine::Task<void> PaidMoney(engine::Ref<ICheckoutCounter> counter);
+    engine::Task<void> TakeTheChange();
+    // The bill of the cart at sale prices and the payment chosen for it.
+    void PreparePayment();
 
     int GetMaxGoodCanTake() const;
     int MinRateToPickGood() const { return pathIndex == kTutorialPathIndex ? -1 : kStopRoll; }
@@ -110,8 +123,14 @@ private:
     void Move(float speedParameter);
     engine::CancellationToken Token() const { return cancellationTokenSource->Token(); }
 
+    // A cashier took over after the player scanned: the scanned goods are credited here.
+    void CreditHandOver(const ICheckoutCounter& counter);
+
     std::unique_ptr<engine::CancellationTokenSource> cancellationTokenSource;
+    std::unique_ptr<IPaymentMethod> payment_;
     IPaymentMethod* paymentMethod_ = nullptr;
     const CharacterData* characterData_ = nullptr;
     int jsonID_ = -1;
+    // The save record went with the bill's credit; leaving must not drop a record since given the id.
+    bool credited_ = false;
 };

@@ -19,6 +19,7 @@
 #include "game/data/records/GameClockSaveData.h"
 #include "game/data/records/ShelfSaveData.h"
 #include "game/framework/services/Service.h"
+#include "game/world/checkout/CashierCounter.h"
 #include "game/world/clock/GameClock.h"
 #include "game/world/customer/CharacterNavAgent.h"
 #include "game/world/customer/Customer.h"
@@ -61,6 +62,12 @@ protected:
         Step();
     }
 
+    // Staff work the counter, so that customers who queue are served and leave.
+    static void HireCashier() {
+        engine::GameObject::Find("Counter0")
+            ->GetComponent<CashierCounter>()
+            ->SetState(CheckoutCounterState::ActiveByStaff);
+    }
     static std::vector<Customer*> Walking() { return engine::GameObject::FindObjectsOfType<Customer>(); }
     static NormalShelf& Shelf() {
         return *engine::GameObject::Find("StartingShelf")->GetComponent<NormalShelf>();
@@ -105,6 +112,7 @@ protected:
 TEST_F(Store1CustomersTest,
        ADayBringsTheScheduledCustomersWhoTakeOnlyShelfGoodsKeepTheRecordsTrueAndAllLeave) {
     Load(true);
+    HireCashier();
     Spawner& spawner = *Spawner::Instance();
     ASSERT_NE(spawner.CheckoutZone.Get(), nullptr);
     const std::vector<IGoods*> shelved = OnShelf();
@@ -198,6 +206,7 @@ TEST_F(Store1CustomersTest, ARestartMidDayBringsSavedCustomersBackWithTheirGoods
     }
 
     Restart();
+    HireCashier();
     Spawner& spawner = *Spawner::Instance();
     EXPECT_EQ(spawner.customerNumber, static_cast<int>(saved.size()));
     std::map<int, std::vector<int>> back;
@@ -214,7 +223,7 @@ TEST_F(Store1CustomersTest, ARestartMidDayBringsSavedCustomersBackWithTheirGoods
         }
     }
     EXPECT_EQ(back, saved);
-    // They go on to pay and leave at closing.
+    // They go on to pay and leave.
     ASSERT_TRUE(RunUntil([] { return Walking().empty(); }, static_cast<int>(420.0 / kStep), kStep));
     EXPECT_EQ(spawner.customerNumber, 0);
 }
