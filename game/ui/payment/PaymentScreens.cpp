@@ -71,10 +71,14 @@ engine::Task<void> PaymentScreens::RunCash(float givenCash, float amount, OnCred
     PaymentPCUtility::SelectPaymentMethod(PaymentPCScreenType::ChangeScreen);
     co_await engine::NextFrame();
     PaymentPCUtility::OnShow(givenCash - amount, {givenCash, amount});
-    co_await Present(*screen);
-    if (screen) {
-        co_await screen->Paid();
+    // Awaited as named tasks: the compiler mishandles temporaries awaited in a coroutine.
+    engine::Task<void> presented = Present(*screen);
+    co_await presented;
+    if (!screen) {
+        co_return;
     }
+    engine::Task<void> paid = screen->Paid();
+    co_await paid;
 }
 
 engine::Task<void> PaymentScreens::RunCard(float amount, OnCredited onCredited) {
@@ -89,10 +93,14 @@ engine::Task<void> PaymentScreens::RunCard(float amount, OnCredited onCredited) 
     PaymentPCUtility::SelectPaymentMethod(PaymentPCScreenType::ATMScreen);
     co_await engine::NextFrame();
     PaymentPCUtility::OnShow(amount, {});
-    co_await Present(*screen);
-    if (screen) {
-        co_await screen->Paid();
+    // Awaited as named tasks: the compiler mishandles temporaries awaited in a coroutine.
+    engine::Task<void> presented = Present(*screen);
+    co_await presented;
+    if (!screen) {
+        co_return;
     }
+    engine::Task<void> paid = screen->Paid();
+    co_await paid;
 }
 
 void PaymentScreens::OnScreenEnabled(PaymentPopUpVisual* visual, engine::GameObject* energyMarker,
@@ -111,7 +119,9 @@ void PaymentScreens::OnScreenEnabled(PaymentPopUpVisual* visual, engine::GameObj
 
 engine::Task<void> PaymentScreens::FinishWhenDone(engine::Component& screen, const bool& done) {
     engine::Ref<engine::Component> self(&screen);
-    co_await engine::WaitUntil([self, &done] { return !self || done; });
+    // A named awaiter: the compiler destroys a temporary predicate of a co_await twice.
+    engine::WaitUntilAwaiter finished = engine::WaitUntil([self, &done] { return !self || done; });
+    co_await finished;
     if (!self) {
         co_return;
     }

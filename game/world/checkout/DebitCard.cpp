@@ -10,7 +10,10 @@ engine::Task<void> DebitCard::Check() {
         engine::Log::Error("DebitCard: no card screen to take the payment on; nothing is credited");
         co_return;
     }
-    co_await run(amount_, [income = amount_, profit = profit_, id = customerJsonID] {
+    // Named, not temporaries of the awaited call: the compiler mishandles those in a co_await.
+    CheckoutScreens::OnCredited credited = [income = amount_, profit = profit_, id = customerJsonID] {
         SaleRecord::Count(income, profit, id);
-    });
+    };
+    engine::Task<void> screens = run(amount_, std::move(credited));
+    co_await screens;
 }

@@ -434,7 +434,10 @@ engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
         }
         Move(0.f);
         engine::Ref<CustomerPosition> ahead = places[index - 1];
-        co_await engine::WaitUntil([ahead] { return !ahead || !ahead->IsOccupied; });
+        // A named awaiter: the compiler destroys a temporary predicate of a co_await twice.
+        engine::WaitUntilAwaiter aheadFree =
+            engine::WaitUntil([ahead] { return !ahead || !ahead->IsOccupied; });
+        co_await aheadFree;
         if (!self) {
             throw engine::OperationCanceled();
         }
@@ -483,11 +486,13 @@ engine::Task<void> Customer::Queuing(engine::Ref<ICheckoutCounter> counter) {
         co_return;
     }
     if (IPaymentMethod* payment = paymentMethod_) {
-        co_await payment->Check();
+        engine::Task<void> check = payment->Check();
+        co_await check;
+        // The screens end their payment when the scene goes, after this customer has gone with it.
+        if (!self) {
+            throw engine::OperationCanceled();
+        }
         credited_ = true;
-    }
-    if (!self) {
-        throw engine::OperationCanceled();
     }
     co_await TakeTheChange();
     if (place) {
