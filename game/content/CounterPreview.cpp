@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "engine/async/Delay.h"
-#include "engine/async/NextFrame.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/data/tables/Database.h"
-#include "game/data/tables/Item.h"
 #include "game/world/checkout/CashierCounter.h"
 #include "game/world/checkout/CounterCamFixedObject.h"
-#include "game/world/customer/ICustomer.h"
+#include "game/world/checkout/CounterShopper.h"
 #include "game/world/goods/IGoods.h"
-#include "game/world/goods/SpawnerUtility.h"
 #include "game/world/interact/InGamePointerControl.h"
 #include "game/world/player/MainPlayer.h"
 #include "game/world/shelf/CustomerPosition.h"
@@ -22,37 +18,15 @@
 namespace {
 
 constexpr std::array kItems{21, 23, 22};
-// Goods carried in the hands are at shelf size.
-constexpr float kHandScale = 0.15f;
 
-// Only lays goods down; the counter asks nothing else of it.
-class PreviewShopper final : public engine::Component, public ICustomer {
-public:
-    IPaymentMethod* GetPaymentMethod() const override { return nullptr; }
-    void SetPaymentMethod(IPaymentMethod*) override {}
-    ICustomerCart* Cart() override { return nullptr; }
-    engine::Transform& GetTransform() override { return Component::GetTransform(); }
-    const CharacterData* GetCharacterData() const override { return nullptr; }
-    void SetCharacterData(const CharacterData&) override {}
-    int JsonID() const override { return -1; }
-    void SetJsonID(int) override {}
-    void Load(const IModel&) override {}
-};
-
-engine::Task<void> Run(CashierCounter& counter, MainPlayer& player, PreviewShopper& shopper) {
-    std::vector<IGoods*> goods;
-    const Item* items = Database::Get<Item>();
-    for (int id : kItems) {
-        const ItemData* row = items ? items->GetRowByID(id) : nullptr;
-        engine::Transform* model = row ? SpawnerUtility::SpawnGoods(id, &shopper.GetTransform()) : nullptr;
-        if (auto* item = model ? model->GetGameObject().GetComponent<IGoods>() : nullptr) {
-            item->SetItemData(*row);
-            goods.push_back(item);
-            co_await counter.TakeGoods(*item);
-        }
-    }
+engine::Task<void> Run(CashierCounter& counter, MainPlayer& player, CounterShopper& shopper) {
+    shopper.Carry({kItems.begin(), kItems.end()});
+    engine::Task<void> layDown = shopper.LayDown(counter);
+    co_await layDown;
+    const std::vector<IGoods*> goods = shopper.goods;
     counter.CheckoutForCustomer(shopper, {}).Forget();
-    co_await counter.GetComponent<CounterCamFixedObject>()->TransitCam(player);
+    engine::Task<void> mount = counter.GetComponent<CounterCamFixedObject>()->TransitCam(player);
+    co_await mount;
     co_await engine::Delay(0.5);
     for (std::size_t i = 0; i < goods.size() && i < CounterPreview::kScanned; ++i) {
         engine::Camera* camera = engine::Camera::Main();
@@ -75,10 +49,9 @@ bool CounterPreview::Open() {
         engine::Log::Error("CounterPreview: the scene has no counter or no player");
         return false;
     }
-    auto* shopper = engine::GameObject::Create("PreviewShopper")->AddComponent<PreviewShopper>();
+    auto* shopper = engine::GameObject::Create("PreviewShopper")->AddComponent<CounterShopper>();
     shopper->GetTransform().SetPosition(
         counter->CustomerPosition().empty() ? glm::vec3(0.f) : counter->CustomerPosition()[0]->Coor());
-    shopper->GetTransform().SetLocalScale(glm::vec3(kHandScale));
     Run(*counter, *player, *shopper).Forget();
     return true;
 }

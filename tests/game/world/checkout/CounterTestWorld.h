@@ -1,13 +1,11 @@
 #pragma once
 
-// The real store scene with its checkout counter, and a shopper standing in for the customer:
-// it carries real goods models and lays them on the counter as a customer does.
+// The real store scene with its checkout counter, and a shopper standing in for the customer.
 
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/runtime/Engine.h"
@@ -24,45 +22,11 @@
 #include "game/world/checkout/CashierCounter.h"
 #include "game/world/checkout/CheckoutZone.h"
 #include "game/world/checkout/CounterCamFixedObject.h"
-#include "game/world/customer/ICustomer.h"
+#include "game/world/checkout/CounterShopper.h"
 #include "game/world/goods/IGoods.h"
-#include "game/world/goods/SpawnerUtility.h"
 #include "game/world/interact/InGamePointerControl.h"
 #include "game/world/player/MainPlayer.h"
 #include "game/world/spawner/Spawner.h"
-
-class ShopperStandIn : public engine::Component, public ICustomer {
-public:
-    IPaymentMethod* GetPaymentMethod() const override { return nullptr; }
-    void SetPaymentMethod(IPaymentMethod*) override {}
-    ICustomerCart* Cart() override { return nullptr; }
-    engine::Transform& GetTransform() override { return Component::GetTransform(); }
-    const CharacterData* GetCharacterData() const override { return nullptr; }
-    void SetCharacterData(const CharacterData&) override {}
-    int JsonID() const override { return -1; }
-    void SetJsonID(int) override {}
-    void Load(const IModel&) override {}
-
-    // One goods model per item id, carried in the hands.
-    void Carry(const std::vector<int>& itemIDs) {
-        for (int id : itemIDs) {
-            // Goods in the hands are at their shelf size.
-            GetTransform().SetLocalScale(glm::vec3(0.15f));
-            engine::Transform* model = SpawnerUtility::SpawnGoods(id, &GetTransform());
-            IGoods* item = model->GetGameObject().GetComponent<IGoods>();
-            item->SetItemData(*Database::Get<Item>()->GetRowByID(id));
-            goods.push_back(item);
-        }
-    }
-    // Lays everything on the counter, one after another.
-    engine::Task<void> LayDown(ICheckoutCounter& counter) {
-        for (IGoods* item : goods) {
-            co_await counter.TakeGoods(*item);
-        }
-    }
-
-    std::vector<IGoods*> goods;
-};
 
 class CounterTestWorld : public testing_support::GameTestWorld {
 protected:
@@ -76,7 +40,7 @@ protected:
         Step();
         zone = dynamic_cast<CheckoutZone*>(Spawner::Instance()->CheckoutZone.Get());
         counter = engine::GameObject::Find("Counter0")->GetComponent<CashierCounter>();
-        shopper = engine::GameObject::Create("Shopper")->AddComponent<ShopperStandIn>();
+        shopper = engine::GameObject::Create("Shopper")->AddComponent<CounterShopper>();
     }
     ~CounterTestWorld() override { engine::LayerMask::ResetLayerNames(); }
 
@@ -114,5 +78,5 @@ protected:
 
     CheckoutZone* zone = nullptr;
     CashierCounter* counter = nullptr;
-    ShopperStandIn* shopper = nullptr;
+    CounterShopper* shopper = nullptr;
 };

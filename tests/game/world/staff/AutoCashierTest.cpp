@@ -12,34 +12,15 @@
 #include "game/data/currency/Cash.h"
 #include "game/data/currency/Energy.h"
 #include "game/data/models/AutoCashierModel.h"
-#include "game/data/tables/Database.h"
-#include "game/data/tables/Item.h"
 #include "game/ui/hiring/HiringPriceSetter.h"
 #include "game/ui/hiring/HiringStaffPopup.h"
 #include "game/ui/popups/Popups.h"
+#include "game/world/checkout/CounterShopper.h"
 #include "game/world/clock/GameClock.h"
-#include "game/world/customer/ICustomer.h"
-#include "game/world/goods/IGoods.h"
-#include "game/world/goods/SpawnerUtility.h"
 #include "game/world/staff/CashierVisual.h"
 #include "game/world/staff/StaffTestWorld.h"
 
 namespace {
-
-// A customer at the front of the queue as the counter sees it; the cashier's packing reads nothing
-// of it.
-class StandInCustomer final : public engine::Component, public ICustomer {
-public:
-    int JsonID() const override { return 0; }
-    void SetJsonID(int) override {}
-    void Load(const IModel&) override {}
-    IPaymentMethod* GetPaymentMethod() const override { return nullptr; }
-    void SetPaymentMethod(IPaymentMethod*) override {}
-    ICustomerCart* Cart() override { return nullptr; }
-    engine::Transform& GetTransform() override { return engine::Component::GetTransform(); }
-    const CharacterData* GetCharacterData() const override { return nullptr; }
-    void SetCharacterData(const CharacterData&) override {}
-};
 
 class AutoCashierTest : public testing_support::StaffTestWorld {
 protected:
@@ -64,12 +45,10 @@ protected:
     }
     // A customer's items laid on the counter, then its checkout.
     engine::Task<void> Serve(std::vector<int> items) {
-        auto* customer = engine::GameObject::Create("Customer")->AddComponent<StandInCustomer>();
-        for (int item : items) {
-            auto* goods = SpawnerUtility::SpawnGoods(item, nullptr)->GetGameObject().GetComponent<IGoods>();
-            goods->SetItemData(*Database::Get<Item>()->GetRowByID(item));
-            co_await Counter().TakeGoods(*goods);
-        }
+        auto* customer = engine::GameObject::Create("Customer")->AddComponent<CounterShopper>();
+        customer->Carry(items);
+        engine::Task<void> layDown = customer->LayDown(Counter());
+        co_await layDown;
         co_await Counter().CheckoutForCustomer(*customer, {});
     }
     static void Ticks(int count) {
