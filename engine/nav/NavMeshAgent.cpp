@@ -21,6 +21,8 @@ constexpr float kArriveEpsilon = 0.05f;
 constexpr float kOutsideMoveEpsilon = 1e-3f;
 // Slower than this, the heading is not worth turning to.
 constexpr float kTurnMinSpeed = 0.1f;
+// Closer than this to its end a walker samples its velocity in full (see NavMesh::Build).
+constexpr float kFullAvoidanceRange = 1.5f;
 void ZeroMotion(dtCrowdAgent& agent) {
     for (int i = 0; i < 3; ++i) {
         agent.vel[i] = 0.f;
@@ -37,6 +39,14 @@ void PlaceCrowdAgent(dtCrowdAgent& agent, dtPolyRef ref, const glm::vec3& positi
     agent.npos[0] = position.x;
     agent.npos[1] = position.y;
     agent.npos[2] = position.z;
+}
+
+// The crowd steers it at no speed this step: it holds still, or follows its path with none.
+bool SteersAtRest(const dtCrowdAgent& agent) {
+    if (agent.targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
+        return agent.targetPos[0] == 0.f && agent.targetPos[1] == 0.f && agent.targetPos[2] == 0.f;
+    }
+    return agent.targetState != DT_CROWDAGENT_TARGET_NONE && agent.params.maxSpeed == 0.f;
 }
 
 NavMesh& Navigation() {
@@ -292,6 +302,20 @@ void NavMeshAgent::BeforeCrowdUpdate(NavMesh& mesh) {
         if (glm::distance(current, lastWritten_) > kOutsideMoveEpsilon) {
             Teleport(mesh, current);
         }
+    }
+    // Sampling velocities around the neighbours is most of a crowd step. An agent steered at
+    // rest comes out of it at rest whatever they do, so it skips the sampling; one walking on
+    // freely far from its end samples coarsely.
+    if (dtCrowdAgent* agent = CrowdAgent(mesh)) {
+        if (SteersAtRest(*agent)) {
+            agent->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+        } else {
+            agent->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        }
+        const bool cruising = WalkingOn() && !pending_ &&
+                              remaining_ - stoppingDistance_ > kFullAvoidanceRange && stall_.Progressing();
+        agent->params.obstacleAvoidanceType =
+            cruising ? NavMesh::kCruisingAvoidance : NavMesh::kFullAvoidance;
     }
 }
 
