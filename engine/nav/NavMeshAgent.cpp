@@ -23,6 +23,11 @@ constexpr float kOutsideMoveEpsilon = 1e-3f;
 constexpr float kTurnMinSpeed = 0.1f;
 // Closer than this to its end a walker samples its velocity in full (see NavMesh::Build).
 constexpr float kFullAvoidanceRange = 1.5f;
+// How far around it, in radii, an agent looks for neighbours and walls to steer clear of: on its
+// way, far, for it is fast; near its end or held up, slow, only the nearer ones matter, and each
+// one costs every velocity it samples in full.
+constexpr float kCruisingQueryRadii = 12.f;
+constexpr float kCloseQueryRadii = 8.f;
 void ZeroMotion(dtCrowdAgent& agent) {
     for (int i = 0; i < 3; ++i) {
         agent.vel[i] = 0.f;
@@ -84,7 +89,7 @@ void NavMeshAgent::PushParameters() {
     params.maxAcceleration = acceleration_;
     // A stopped agent keeps its path; with no speed the crowd only brakes it.
     params.maxSpeed = stopped_ ? 0.f : speed_;
-    params.collisionQueryRange = radius_ * 12.f;
+    params.collisionQueryRange = radius_ * kCruisingQueryRadii;
     params.pathOptimizationRange = radius_ * 30.f;
     // No separation: near its goal it outweighs the braked walk and keeps an agent hovering
     // beside others. Avoidance and collisions keep them apart.
@@ -316,6 +321,7 @@ void NavMeshAgent::BeforeCrowdUpdate(NavMesh& mesh) {
                               remaining_ - stoppingDistance_ > kFullAvoidanceRange && stall_.Progressing();
         agent->params.obstacleAvoidanceType =
             cruising ? NavMesh::kCruisingAvoidance : NavMesh::kFullAvoidance;
+        agent->params.collisionQueryRange = radius_ * (cruising ? kCruisingQueryRadii : kCloseQueryRadii);
     }
 }
 
