@@ -102,6 +102,14 @@ bool NavMesh::Build() {
         return false;
     }
     crowd_->getEditableFilter(0)->setIncludeFlags(NavTileCache::kWalkFlag);
+    // A walker on its way, far from its end, samples a coarser pattern in fewer rounds than the
+    // default (22 velocities instead of 75): in a busy store the sampling was most of the frame.
+    // Near the end or once held up it samples in full, which it needs to settle on its place and
+    // to find its way past others standing about.
+    dtObstacleAvoidanceParams cruising = *crowd_->getObstacleAvoidanceParams(kFullAvoidance);
+    cruising.adaptiveDivs = 5;
+    cruising.adaptiveDepth = 2;
+    crowd_->setObstacleAvoidanceParams(kCruisingAvoidance, &cruising);
 
     SyncObstacles();
     tiles_->Update();

@@ -103,6 +103,10 @@ private:
     void AddSource(NavMeshSource& source);
     void RemoveSource(NavMeshSource& source);
 
+    // The crowd's velocity sampling patterns (Build sets them up).
+    static constexpr unsigned char kFullAvoidance = 0;
+    static constexpr unsigned char kCruisingAvoidance = 1;
+
     // For agents and obstacles.
     dtCrowd* Crowd() { return crowd_.get(); }
     NavTileCache* Tiles() { return tiles_.get(); }

@@ -21,6 +21,13 @@ constexpr float kArriveEpsilon = 0.05f;
 constexpr float kOutsideMoveEpsilon = 1e-3f;
 // Slower than this, the heading is not worth turning to.
 constexpr float kTurnMinSpeed = 0.1f;
+// Closer than this to its end a walker samples its velocity in full (see NavMesh::Build).
+constexpr float kFullAvoidanceRange = 1.5f;
+// How far around it, in radii, an agent looks for neighbours and walls to steer clear of: on its
+// way, far, for it is fast; near its end or held up, slow, only the nearer ones matter, and each
+// one costs every velocity it samples in full.
+constexpr float kCruisingQueryRadii = 12.f;
+constexpr float kCloseQueryRadii = 8.f;
 void ZeroMotion(dtCrowdAgent& agent) {
     for (int i = 0; i < 3; ++i) {
         agent.vel[i] = 0.f;
@@ -37,6 +44,14 @@ void PlaceCrowdAgent(dtCrowdAgent& agent, dtPolyRef ref, const glm::vec3& positi
     agent.npos[0] = position.x;
     agent.npos[1] = position.y;
     agent.npos[2] = position.z;
+}
+
+// The crowd steers it at no speed this step: it holds still, or follows its path with none.
+bool SteersAtRest(const dtCrowdAgent& agent) {
+    if (agent.targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
+        return agent.targetPos[0] == 0.f && agent.targetPos[1] == 0.f && agent.targetPos[2] == 0.f;
+    }
+    return agent.targetState != DT_CROWDAGENT_TARGET_NONE && agent.params.maxSpeed == 0.f;
 }
 
 NavMesh& Navigation() {
@@ -74,7 +89,7 @@ void NavMeshAgent::PushParameters() {
     params.maxAcceleration = acceleration_;
     // A stopped agent keeps its path; with no speed the crowd only brakes it.
     params.maxSpeed = stopped_ ? 0.f : speed_;
-    params.collisionQueryRange = radius_ * 12.f;
+    params.collisionQueryRange = radius_ * kCruisingQueryRadii;
     params.pathOptimizationRange = radius_ * 30.f;
     // No separation: near its goal it outweighs the braked walk and keeps an agent hovering
     // beside others. Avoidance and collisions keep them apart.
@@ -292,6 +307,21 @@ void NavMeshAgent::BeforeCrowdUpdate(NavMesh& mesh) {
         if (glm::distance(current, lastWritten_) > kOutsideMoveEpsilon) {
             Teleport(mesh, current);
         }
+    }
+    // Sampling velocities around the neighbours is most of a crowd step. An agent steered at
+    // rest comes out of it at rest whatever they do, so it skips the sampling; one walking on
+    // freely far from its end samples coarsely.
+    if (dtCrowdAgent* agent = CrowdAgent(mesh)) {
+        if (SteersAtRest(*agent)) {
+            agent->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+        } else {
+            agent->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        }
+        const bool cruising = WalkingOn() && !pending_ &&
+                              remaining_ - stoppingDistance_ > kFullAvoidanceRange && stall_.Progressing();
+        agent->params.obstacleAvoidanceType =
+            cruising ? NavMesh::kCruisingAvoidance : NavMesh::kFullAvoidance;
+        agent->params.collisionQueryRange = radius_ * (cruising ? kCruisingQueryRadii : kCloseQueryRadii);
     }
 }
 

@@ -23,8 +23,14 @@ constexpr float kStandingBlockerGap = 1.f;
 constexpr float kMaxYieldSeconds = 10.f;
 // Getting this much closer after a stall means the stall is over.
 constexpr float kStallClearedDistance = 1.f;
+// Longer than this without progress, a walk is slowing toward a stall.
+constexpr float kProgressOverdueSeconds = 1.f;
 
 }  // namespace
+
+bool NavStallHandler::Progressing() const {
+    return !Manoeuvring() && stallsInARow_ == 0 && sinceProgress_ < kProgressOverdueSeconds;
+}
 
 void NavStallHandler::BeginWalk() {
     manoeuvre_ = Manoeuvre::None;

@@ -29,6 +29,8 @@ public:
     // A side step, a wait or a yield is under way instead of the path.
     bool Manoeuvring() const { return manoeuvre_ != Manoeuvre::None; }
 
+    // Following its path well: no stall lately and no progress overdue.
+    bool Progressing() const;
     // A new walk: the counts start again and a new priority is drawn.
     void BeginWalk();
     // Drops the manoeuvre under way, if any.

@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshAgent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -115,6 +116,47 @@ TEST_F(NavMeshAgentTest, TenAgentsReachTheirPlacesAroundTheShelves) {
         SCOPED_TRACE(agents[i]->GetGameObject().Name());
         EXPECT_EQ(agents[i]->PathStatus(), NavPathStatus::Complete);
         EXPECT_LT(Horizontal(agents[i]->NextPosition(), walks[i].second), 0.4f);
+    }
+}
+
+TEST_F(NavMeshAgentTest, TwoFlowsCrossingHeadOnKeepApartAndAllArrive) {
+    BuildFrom(StoreBoxes());
+    // Four lanes across the open floor in front of the partition, a walker at each end of each.
+    std::vector<NavMeshAgent*> agents;
+    std::vector<glm::vec3> ends;
+    for (int lane = 0; lane < 4; ++lane) {
+        const float z = -3.f + static_cast<float>(lane);
+        for (const float x : {-8.f, 8.f}) {
+            NavMeshAgent* agent = SpawnAgent("Walker" + std::to_string(agents.size()), {x, 0.f, z});
+            agent->SetSpeed(2.5f);
+            ends.emplace_back(-x, 0.f, z);
+            ASSERT_TRUE(agent->SetDestination(ends.back()));
+            agents.push_back(agent);
+        }
+    }
+    float closest = 1e9f;
+    const bool allArrived = SimulateUntil(
+        [&] {
+            bool done = true;
+            for (std::size_t i = 0; i < agents.size(); ++i) {
+                done = done && !agents[i]->HasPath();
+                for (std::size_t j = i + 1; j < agents.size(); ++j) {
+                    closest =
+                        std::min(closest, Horizontal(agents[i]->NextPosition(), agents[j]->NextPosition()));
+                }
+            }
+            return done;
+        },
+        12.0);
+    // Alone each would take 16 m / 2.5 m/s and a little; walking into each other head on and
+    // stalling there takes longer.
+    EXPECT_TRUE(allArrived);
+    // Touching is two radii.
+    EXPECT_GT(closest, 0.5f);
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        SCOPED_TRACE(agents[i]->GetGameObject().Name());
+        EXPECT_EQ(agents[i]->PathStatus(), NavPathStatus::Complete);
+        EXPECT_LT(Horizontal(agents[i]->NextPosition(), ends[i]), 0.4f);
     }
 }
 
