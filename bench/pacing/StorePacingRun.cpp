@@ -1,14 +1,14 @@
 // Ten seeded game days on the real store, booted headless: the player stands at counter 0 all day and
-// serves every customer through the payment screens' own buttons (cash counted out to the exact
-// change, the card keypad typed to the bill), the shelves' empty slots are refilled at the goods'
-// bought price every half minute, and each evening the player buys what it can through the game's own
-// purchase calls before the clock is fast-forwarded to the next morning. Prints each day's cash,
-// level, customers, income, profit and purchases, to compare with `pacing_run`.
-// `store_pacing_run [days]`.
+// serves every customer through the payment screens' own buttons (CounterOperator), the shelves' empty slots
+// are refilled at the goods' bought price every half minute, and each evening the player buys what it can
+// through the game's own purchase calls before the clock is fast-forwarded to the next morning. Prints each
+// day's cash, level, customers, income, profit and purchases, to compare with `pacing_run`. `store_pacing_run
+// [days]`.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,7 @@
 #include "engine/prefs/ScopedPreferenceStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "game/content/CounterOperator.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/content/ShelfPrefabs.h"
@@ -105,6 +106,7 @@ public:
             return 1;
         }
         counter_->GetComponent<CounterCamFixedObject>()->TransitCam(*player).Forget();
+        operator_.emplace(*counter_);
         for (int frame = 0; frame < 200 && counter_->State() != CheckoutCounterState::ActiveByPlayer;
              ++frame) {
             engine_.Step(kStep);
@@ -134,7 +136,7 @@ private:
             clock.StartNewDay();
         }
         restockSpent_ = 0.f;
-        paid_ = 0;
+        const int screensBefore = operator_->ScreensOpened();
         Restock();
         int frame = 0;
         for (; clock.IsStoreOpening(); ++frame) {
@@ -153,93 +155,15 @@ private:
         const std::string bought = BuyWhatItCan();
         std::printf("%-4d %9.2f %5d %5d %6d %5d %9.2f %8.2f %8.2f  %s\n", day + 1,
                     static_cast<float>(Cash::Value()), Level(), Saves().PlayerSaveData->GetCurrentExp(),
-                    today.serveCustomer, paid_, today.income, today.profit, restockSpent_,
-                    bought.empty() ? "-" : bought.c_str());
+                    today.serveCustomer, operator_->ScreensOpened() - screensBefore, today.income,
+                    today.profit, restockSpent_, bought.empty() ? "-" : bought.c_str());
         std::fflush(stdout);
         return true;
     }
 
     void Frame() {
-        Drive();
+        operator_->Tick();
         engine_.Step(kStep);
-        engine::Component* top = nullptr;
-        PopUpUtility::GetPopUpAtTop(top);
-        if (!dynamic_cast<CashPaymentPopUp*>(top) && !dynamic_cast<ATMPaymentPopUp*>(top)) {
-            screenAt_ = nullptr;
-        }
-    }
-
-    static void TapAt(const glm::vec3& world) {
-        const glm::vec3 point = engine::Camera::Main()->WorldToScreenPoint(world);
-        InGamePointerControl::Instance()->Tap({point.x, point.y});
-    }
-
-    // One press a few frames apart, as a person at the counter would: the goods scanned one by one,
-    // the held-out payment taken, then the screen's buttons.
-    void Drive() {
-        if (++tick_ % 4 != 0) {
-            return;
-        }
-        engine::Component* top = nullptr;
-        PopUpUtility::GetPopUpAtTop(top);
-        if (auto* cash = dynamic_cast<CashPaymentPopUp*>(top)) {
-            if (Seen(top) || cash->onComplete) {
-                return;
-            }
-            // The change counted out from the biggest bill down, then confirmed.
-            const int due = static_cast<int>(std::lround(cash->changeAmount * 100.f)) - cash->tempValue;
-            for (auto it = cash->cashBtns.rbegin(); it != cash->cashBtns.rend(); ++it) {
-                if (it->Value <= due) {
-                    it->Btn->onClick.Invoke();
-                    return;
-                }
-            }
-            cash->oKBtn->onClick.Invoke();
-            return;
-        }
-        if (auto* card = dynamic_cast<ATMPaymentPopUp*>(top)) {
-            if (Seen(top) || card->onComplete) {
-                return;
-            }
-            // The bill as the keypad takes it: a bill under 1 starts at the point, which writes the 0.
-            char typed[32];
-            std::snprintf(typed, sizeof typed, "%.2f", static_cast<double>(card->changeAmount));
-            const std::string target = typed[0] == '0' ? std::string(typed + 1) : std::string(typed);
-            const std::string entry = card->tempValue == "0" ? std::string() : card->tempValue;
-            const std::string written = typed[0] == '0' && !entry.empty() ? entry.substr(1) : entry;
-            if (written == target) {
-                card->confirmBtn->onClick.Invoke();
-            } else if (target.rfind(written, 0) != 0) {
-                card->clearBtn->onClick.Invoke();
-            } else {
-                const char next = target[written.size()];
-                (next == '.' ? card->dotBtn : card->numberBtns[static_cast<std::size_t>(next - '0')])
-                    ->onClick.Invoke();
-            }
-            return;
-        }
-        // A level reached is read and closed.
-        if (auto* levelUp = dynamic_cast<LevelUpPopUp*>(top); levelUp && levelUp->CloseBtn()) {
-            levelUp->CloseBtn()->onClick.Invoke();
-            return;
-        }
-        if (counter_->State() != CheckoutCounterState::ActiveByPlayer) {
-            return;
-        }
-        if (!counter_->Goods().empty()) {
-            TapAt(counter_->Goods().front()->GetTransform().Position());
-        } else if (const auto props = engine::GameObject::FindObjectsOfType<PaymentModel>(); !props.empty()) {
-            TapAt(props.front()->GetTransform().Position());
-        }
-    }
-    // A payment screen seen for the first time this opening is counted and left alone a press.
-    bool Seen(const engine::Component* screen) {
-        if (screenAt_ == screen) {
-            return false;
-        }
-        screenAt_ = screen;
-        ++paid_;
-        return true;
     }
 
     static float Margin(const ItemData& item) { return item.MarketPrice - item.UnitBoughtPrice; }
@@ -428,9 +352,7 @@ private:
     engine::Engine& engine_;
     int days_ = kDays;
     CashierCounter* counter_ = nullptr;
-    const engine::Component* screenAt_ = nullptr;
-    int tick_ = 0;
-    int paid_ = 0;
+    std::optional<CounterOperator> operator_;
     float restockSpent_ = 0.f;
     float lastProfit_ = 0.f;
     int shelvesBought_ = 0;
