@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` plays, `make test` checks.
 # The binary's own build decides whether anything changed.
-.PHONY: FORCE deps run test asan release golden golden-check install-check clang fuzz bench pacing format format-check clean
+.PHONY: FORCE deps run test asan release golden golden-check install-check clang fuzz bench pacing pacing-store format format-check clean
 FORCE:
 
 WERROR ?= OFF
@@ -63,6 +63,12 @@ pacing: deps
 	@$(call CONFIGURE,release)
 	@cmake --build --preset release --target pacing_run
 	./build/release/bench/pacing_run
+
+# The same days on the real store booted headless, every customer served at the player's counter.
+pacing-store: deps
+	@$(call CONFIGURE,release)
+	@cmake --build --preset release --target store_pacing_run
+	./build/release/bench/store_pacing_run
 
 format:
 	@bash scripts/format

@@ -107,6 +107,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.shelfBox = ParseNumber<int>(argument, value(), 0);
         } else if (argument == "--cashier-licence") {
             result.cashierLicense = true;
+        } else if (argument == "--checkout-screen") {
+            result.checkoutScreen = value();
+            if (result.checkoutScreen != "cash" && result.checkoutScreen != "card") {
+                throw std::invalid_argument("--checkout-screen needs cash or card, not '" +
+                                            result.checkoutScreen + "'");
+            }
         } else {
             throw std::invalid_argument("unknown option '" + argument + "'");
         }
@@ -119,7 +125,7 @@ std::string CommandLine::Usage() {
            "[--screenshot FILE.png] [--view NAME] [--clock HH:MM [--open]] [--services-status N] "
            "[--remote-fetch-fails] [--ad-fill F] [--ad-latency S] [--ad-paid MICROS] [--ad-fail-present] "
            "[--ad-close-early] [--ad-test-panel] [--exp N] [--blind-box N] [--open-screen NAME] [--shelf-box "
-           "ROW] [--cashier-licence] [--help]\n"
+           "ROW] [--cashier-licence] [--checkout-screen cash|card] [--help]\n"
            "  --headless      run without a window or sound, as fast as possible\n"
            "  --frames N      quit after N frames and print a summary\n"
            "  --seed S        seed the random source (runs with one seed repeat)\n"
@@ -143,5 +149,8 @@ std::string CommandLine::Usage() {
            "OutOfDiamondPopUp, NormalShopPopUp, PriceTagPopUp, CashierMountingPopUp, HireStaffPopup, "
            "CashPaymentPopUp, ATMPaymentPopUp, AllPriceTagPopUp)\n"
            "  --shelf-box ROW   (debug) deliver a boxed shelf of that Shelf row to the delivery bay\n"
-           "  --cashier-licence (debug) buy the basic cashier licence: three cashier candidates walk in\n";
+           "  --cashier-licence (debug) buy the basic cashier licence: three cashier candidates walk in\n"
+           "  --checkout-screen cash|card (debug) with --clock HH:MM --open, serve at counter 0 until a "
+           "customer\n"
+           "                  pays so; its screen stays open with a part of the entry made\n";
 }

@@ -40,6 +40,8 @@ struct CommandLine {
     // A shelf row whose delivery container drops onto the delivery bay once the scene is loaded.
     std::optional<int> shelfBox;
     bool cashierLicense = false;
+    // "cash" or "card": the player serves at counter 0 until a customer pays so, whose screen stays open.
+    std::string checkoutScreen;
 
     // Throws std::invalid_argument with a message fit to show the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -32,6 +32,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/content/AdTestPanelKey.h"
 #include "game/content/BlindBoxPreview.h"
+#include "game/content/CheckoutScreenPreview.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/content/ScreenPreview.h"
@@ -183,6 +184,10 @@ int RunGame(const CommandLine& options, const std::filesystem::path& assets) {
         return 2;
     }
     if (options.cashierLicense && !Store1Staff::BuyCashierLicense()) {
+        return 2;
+    }
+    if (!options.checkoutScreen.empty() &&
+        !CheckoutScreenPreview::Start(*CheckoutScreenPreview::StopFor(options.checkoutScreen))) {
         return 2;
     }
     RunFrames(engine, presentation.get(), options, realTime);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kTile = TextureRegistry::kTileSize;
+// The widest plate a key may ask for.
+constexpr int kMaxPlateWidth = 4096;
 constexpr glm::u8vec4 kClear{0, 0, 0, 0};
 constexpr glm::u8vec4 kWhite{255, 255, 255, 255};
 constexpr glm::u8vec4 kBlack{0, 0, 0, 255};
@@ -75,6 +78,23 @@ RgbaImage Label(std::string_view text, glm::u8vec4 background) {
     ImagePainter painter(image);
     painter.FillRect(0, 0, width, 3, Shade(background, 0.7f));
     painter.FillRect(0, kTile - 3, width, 3, Shade(background, 0.7f));
+    painter.DrawTextCentred(text, width / 2, kTile / 2, scale, TextColourOn(background));
+    return image;
+}
+
+// A line of text on a plate `width` wide, the letters as tall as the plate leaves room for and as
+// the width allows: drawn at its quad's shape, a line of a display is not stretched to fit it.
+RgbaImage Plate(int width, std::string_view text, glm::u8vec4 background) {
+    constexpr int kBand = 3;
+    constexpr int kMargin = 4;
+    int scale = (kTile - 4 * kBand) / PixelFont::kGlyphHeight;
+    while (scale > 1 && PixelFont::TextWidth(text, scale) > width - 2 * kMargin) {
+        --scale;
+    }
+    RgbaImage image(width, kTile, background);
+    ImagePainter painter(image);
+    painter.FillRect(0, 0, width, kBand, Shade(background, 0.7f));
+    painter.FillRect(0, kTile - kBand, width, kBand, Shade(background, 0.7f));
     painter.DrawTextCentred(text, width / 2, kTile / 2, scale, TextColourOn(background));
     return image;
 }
@@ -194,6 +214,18 @@ std::optional<RgbaImage> Generate(std::string_view key) {
             return std::nullopt;
         }
         return Label(text, colour.value_or(ColourForName(text)));
+    }
+    if (SplitPrefix(key, "plate:", rest)) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view digits = rest.substr(0, colon);
+        int width = 0;
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), width);
+        if (colon == std::string_view::npos || parsed.ec != std::errc() ||
+            parsed.ptr != digits.data() + digits.size() || width < 1 || width > kMaxPlateWidth ||
+            !SplitTextAndColour(rest.substr(colon + 1), text, colour)) {
+            return std::nullopt;
+        }
+        return Plate(width, text, colour.value_or(ColourForName(text)));
     }
     if (SplitPrefix(key, "initials:", rest)) {
         if (!SplitTextAndColour(rest, text, colour)) {

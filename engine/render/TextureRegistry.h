@@ -18,6 +18,8 @@ namespace engine {
 //   "solid:RRGGBB[AA]"             a flat colour
 //   "panel:RRGGBB[AA]"             a rounded panel with a darker border on a clear background
 //   "label:TEXT[:RRGGBB]"          TEXT in block letters on a coloured tile
+//   "plate:W:TEXT[:RRGGBB]"        TEXT on a plate W pixels wide (1 to 4096), its letters as
+//                                  tall as the plate allows
 //   "initials:NAME[:RRGGBB]"       the initials of NAME's words (a product label); the tile
 //                                  colour, when not given, is derived from NAME
 //   "cash", "diamond", "energy", "exp", "box"   icons

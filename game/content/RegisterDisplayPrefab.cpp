@@ -39,6 +39,7 @@ engine::Ref<WorldLabel> Line(GameObject& screen, const std::string& name, float 
     object->GetTransform().SetLocalPosition({0.f, y, -0.002f});
     auto* label = object->AddComponent<WorldLabel>();
     label->quad = Shape(*object, engine::Meshes::Quad({kScreenSize.x * 0.92f, height}), glm::vec4(1.f), name);
+    label->aspect = kScreenSize.x * 0.92f / height;
     label->SetColour(colour);
     label->SetText(text);
     return engine::Ref<WorldLabel>(label);

@@ -14,6 +14,9 @@
 class WorldLabel : public engine::Component {
 public:
     engine::Ref<engine::MeshRenderer> quad;
+    // The quad's width over its height: the text is drawn on a plate of that shape, so it is not
+    // stretched across the quad.
+    float aspect = 1.f;
 
     const std::string& Text() const { return text; }
     const glm::u8vec4& Colour() const { return colour; }

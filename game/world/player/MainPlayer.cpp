@@ -41,6 +41,11 @@ void MainPlayer::Start() {
 }
 
 void MainPlayer::Update() {
+    // The stick takes no input under a fixed camera, so it is not left standing over that view (the
+    // counter's register sits where it would be).
+    if (::Joystick* stick = Joystick.Get(); stick && stick->GetGameObject().ActiveSelf() == FixedCam()) {
+        stick->GetGameObject().SetActive(!FixedCam());
+    }
     if (FixedCam()) {
         return;
     }

@@ -33,6 +33,12 @@ TEST(CommandLineTest, EveryOptionIsReadIntoItsField) {
     EXPECT_EQ(options.screenshot, "shot.png");
 }
 
+TEST(CommandLineTest, TheCheckoutScreenIsAskedByPaymentMethod) {
+    EXPECT_EQ(CommandLine::Parse({"--checkout-screen", "card"}).checkoutScreen, "card");
+    EXPECT_EQ(CommandLine::Parse({"--checkout-screen", "cash"}).checkoutScreen, "cash");
+    EXPECT_TRUE(CommandLine::Parse({}).checkoutScreen.empty());
+}
+
 TEST(CommandLineTest, AdNetworkOptionsOverrideItsSettings) {
     const CommandLine options = CommandLine::Parse({"--ad-fill", "0.25", "--ad-latency", "1.5", "--ad-paid",
                                                     "0", "--ad-fail-present", "--ad-close-early"});
@@ -114,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--services-status", "-1"},
                      "--services-status needs a whole number from 0 to 2147483647, not '-1'"},
         BadArguments{"ZeroExp", {"--exp", "0"}, "--exp needs a whole number from 1 to 2147483647, not '0'"},
+        BadArguments{"CheckoutScreenOther",
+                     {"--checkout-screen", "coins"},
+                     "--checkout-screen needs cash or card, not 'coins'"},
+        BadArguments{"CheckoutScreenWithoutValue", {"--checkout-screen"}, "--checkout-screen needs a value"},
         BadArguments{"MisspeltOption", {"--frame", "5"}, "unknown option '--frame'"},
         BadArguments{"BareWord", {"headless"}, "unknown option 'headless'"}),
     [](const ::testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
@@ -123,7 +133,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
     for (const char* option :
          {"--headless", "--frames", "--seed", "--data-dir", "--assets", "--screenshot", "--ad-fill",
           "--ad-latency", "--ad-paid", "--ad-fail-present", "--ad-close-early", "--help", "--services-status",
-          "--remote-fetch-fails", "--clock", "--exp"}) {
+          "--remote-fetch-fails", "--clock", "--exp", "--checkout-screen"}) {
         EXPECT_THAT(usage, HasSubstr(option));
     }
 }

@@ -95,6 +95,42 @@ TEST(TextureRegistryTest, GeneratedKeys) {
     EXPECT_NE(DistinctColours(registry.Get("cash")), DistinctColours(registry.Get("diamond")));
 }
 
+// Rows of the image holding a pixel of that colour.
+int RowsWith(const RgbaImage& image, glm::u8vec4 colour) {
+    int rows = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.At(x, y) == colour) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST(TextureRegistryTest, APlateIsAsWideAsAskedWithItsLettersAsTallAsItAllows) {
+    TextureRegistry registry;
+    // A display line six times as wide as tall: drawn so, it is not stretched to fit.
+    const RgbaImage& plate = registry.Get("plate:384:$3.50:1F2A44");
+    ASSERT_FALSE(registry.IsPlaceholder("plate:384:$3.50:1F2A44"));
+    EXPECT_EQ(plate.Width(), 384);
+    EXPECT_EQ(plate.Height(), TextureRegistry::kTileSize);
+    EXPECT_EQ(plate.At(200, 5), glm::u8vec4(0x1f, 0x2a, 0x44, 255));
+    EXPECT_GE(RowsWith(plate, glm::u8vec4(255)), TextureRegistry::kTileSize / 2)
+        << "letters half the plate high";
+    // Text too long for the width gets smaller letters, not clipped ones.
+    const RgbaImage& narrow = registry.Get("plate:64:$1234.50:1F2A44");
+    EXPECT_EQ(narrow.Width(), 64);
+    EXPECT_GT(RowsWith(narrow, glm::u8vec4(255)), 0);
+    EXPECT_EQ(narrow.At(0, 32), glm::u8vec4(0x1f, 0x2a, 0x44, 255)) << "a margin at the ends";
+    for (const char* bad : {"plate:0:TEXT:1F2A44", "plate:wide:TEXT:1F2A44", "plate:64"}) {
+        SCOPED_TRACE(bad);
+        const engine::ScopedLogCapture log;
+        EXPECT_TRUE(registry.IsPlaceholder(bad));
+    }
+}
+
 TEST(TextureRegistryTest, InitialsAndColours) {
     EXPECT_EQ(TextureRegistry::Initials("cola zero"), "CZ");
     EXPECT_EQ(TextureRegistry::Initials("  apple-juice box xl"), "AJB");

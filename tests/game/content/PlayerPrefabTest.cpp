@@ -8,6 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "game/content/PlayerTestWorld.h"
 #include "game/world/player/CustomCharacterCamera.h"
+#include "game/world/player/Joystick.h"
 
 namespace {
 
@@ -103,12 +104,16 @@ TEST_F(PlayerPrefabTest, AFixedCameraFreezesThePlayerAndHandsTheViewBackWhenRele
     Step(30);
     EXPECT_EQ(brain->ActiveVirtualCamera(), counterCam);
     EXPECT_NEAR(glm::length(PlayerPosition()), 0.f, 0.01f);
+    // The stick takes no input then; it does not stand over the fixed view.
+    engine::GameObject& stick = parts_.joystick->GetGameObject();
+    EXPECT_FALSE(stick.ActiveSelf());
 
     CustomCharacterCamera::OnDisableFixedCam();
     In().SimulateKey(engine::Key::W, false);
     Step();
     EXPECT_EQ(brain->ActiveVirtualCamera(), parts_.playerCam);
     EXPECT_GT(parts_.playerCam->Priority(), counterCam->Priority());
+    EXPECT_TRUE(stick.ActiveSelf());
 
     // Leaving again with no camera raised keeps the player's own camera above a preview camera.
     counterCam->SetPriority(1);
