@@ -4,17 +4,11 @@
 // frame's work and the shares of navigation, physics and the rest (game logic, routines, tweens).
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
-#include <cstdint>
-
 #include <glm/glm.hpp>
 
+#include "bench/FrameStepTimer.h"
 #include "bench/FullStoreBoot.h"
-#include "engine/core/CurrentInstance.h"
-#include "engine/core/FramePhase.h"
-#include "engine/core/FrameProbe.h"
 #include "engine/core/LayerMask.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/data/records/LicenseSaveData.h"
 #include "game/framework/statics/StaticSlots.h"
 #include "game/world/customer/Customer.h"
@@ -35,47 +29,6 @@ glm::vec3 CustomerPosition(int customer) {
     const float columns[10] = {11.f, 12.9f, 14.8f, 16.7f, 18.6f, 20.5f, 23.4f, 25.3f, 27.2f, 29.1f};
     return {columns[customer % 10], 0.f, rows[(customer / 10) % kCustomerRows]};
 }
-
-// Time spent in the fixed steps' navigation and physics, timed around each handler of the physics
-// phase as it runs: the handler during which the world's step count rises is the physics, the
-// others (the crowd's step) the navigation.
-class StepTimer : public engine::FrameProbe {
-public:
-    explicit StepTimer(engine::Engine& engine) : world_(engine.Physics()) {
-        engine::CurrentInstance<engine::FrameProbe>::Publish(this);
-    }
-    ~StepTimer() override { engine::CurrentInstance<engine::FrameProbe>::Publish(nullptr); }
-    StepTimer(const StepTimer&) = delete;
-    StepTimer& operator=(const StepTimer&) = delete;
-
-    void BeforeHandler(engine::FramePhase phase, std::size_t) override {
-        if (phase == engine::FramePhase::PhysicsStep) {
-            worldSteps_ = world_.StepCount();
-            mark_ = ThreadSeconds();
-        }
-    }
-    void AfterHandler(engine::FramePhase phase, std::size_t) override {
-        if (phase != engine::FramePhase::PhysicsStep) {
-            return;
-        }
-        const double spent = ThreadSeconds() - mark_;
-        if (world_.StepCount() != worldSteps_) {
-            physicsSeconds += spent;
-            ++steps;
-        } else {
-            navigationSeconds += spent;
-        }
-    }
-
-    double physicsSeconds = 0.0;
-    double navigationSeconds = 0.0;
-    int steps = 0;
-
-private:
-    engine::PhysicsWorld& world_;
-    std::uint64_t worldSteps_ = 0;
-    double mark_ = 0.0;
-};
 
 void BM_FrameOfTheBusyStore(benchmark::State& state) {
     const FullStoreRecords records;
@@ -110,7 +63,7 @@ void BM_FrameOfTheBusyStore(benchmark::State& state) {
                 engine.Step(kFrame);
             }
             walkers = static_cast<int>(engine::GameObject::FindObjectsOfType<Customer>().size());
-            const StepTimer timer(engine);
+            const FrameStepTimer timer(engine);
             const double start = ThreadSeconds();
             for (int frame = 0; frame < kMeasuredFrames; ++frame) {
                 engine.Step(kFrame);
