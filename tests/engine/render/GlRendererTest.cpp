@@ -380,6 +380,13 @@ TEST_F(GlRendererTest, LightsAndTheCameraChangedSinceTheLastFrameShowInTheNext) 
     const RgbaImage moved = Frame();
     EXPECT_FALSE(same(moved, oneLight));
     EXPECT_TRUE(same(moved, FreshRendererFrame()));
+
+    // No light at all: ambient only.
+    GameObject::Find("Sun")->SetActive(false);
+    const RgbaImage dark = Frame();
+    const glm::ivec2 movedPixel(glm::vec2(MainCamera().WorldToScreenPoint({-1.2f, 0.f, 4.5f})));
+    EXPECT_LT(at(dark, movedPixel).r + 20, at(moved, movedPixel).r) << "the sun was on it";
+    EXPECT_TRUE(same(dark, FreshRendererFrame()));
 }
 
 TEST_F(GlRendererTest, AFarMeshStandsInForTheMeshOnlyBeyondItsDistance) {
