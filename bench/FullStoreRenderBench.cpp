@@ -2,6 +2,7 @@
 // seen from above the door: the goods' thousands of small meshes are the renderer's worst case.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <memory>
 #include <string>
@@ -20,6 +21,12 @@
 #include "game/framework/statics/StaticSlots.h"
 
 namespace {
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void BM_RenderTheFullStore(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -61,11 +68,16 @@ void BM_RenderTheFullStore(benchmark::State& state) {
             engine::Screenshot::SavePng(engine::Screenshot::Capture(*renderer),
                                         std::string(shot) + std::to_string(state.range(0)) + ".png");
         }
+        const double cpuStart = ProcessCpuSeconds();
         for (auto _ : state) {
             renderer->RenderFrame(world);
             renderer->Finish();
             window->SwapBuffers();
         }
+        // Every thread's time, the software renderer's workers included: steadier than the wall clock
+        // on a busy machine.
+        state.counters["cpu_all_ms"] =
+            (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(state.iterations());
         const engine::RenderStats& stats = renderer->LastFrameStats();
         state.counters["draws"] = stats.drawCalls;
         state.counters["meshes"] = stats.meshes;

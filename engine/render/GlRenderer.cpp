@@ -31,8 +31,12 @@
 namespace engine {
 namespace {
 
-// Compiled twice: as is for single draws, and with INSTANCED defined for batches, where the model
-// matrix, normal matrix, colour and texture transform come per instance from the instance buffer.
+// Compiled once per variant: with INSTANCED defined for batches, where the model matrix, normal
+// matrix, colour and texture transform come per instance from the instance buffer; LIT and TEXTURED
+// choose the shading and LIGHTS the number of lights. Software GL runs both sides of a branch for
+// every fragment and fetches a uniform array's element per fragment when its index varies, so
+// uniform switches and a light loop of uniform length would make every fragment pay for the texture
+// fetch and the lights it does not use.
 constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -79,26 +83,25 @@ flat in vec4 vColor;
 uniform vec4 uColor;
 #endif
 uniform sampler2D uTexture;
-uniform bool uTextured;
-uniform bool uLit;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform vec3 uLightDirections[kMaxLights];
 uniform vec3 uLightColors[kMaxLights];
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
-    // Software GL pays dearly for a texture fetch: the plain white one is skipped.
-    vec4 base = uTextured ? uColor * texture(uTexture, vUv) : uColor;
-    if (!uLit) {
-        fragColor = base;
-        return;
-    }
+#ifdef TEXTURED
+    vec4 base = uColor * texture(uTexture, vUv);
+#else
+    vec4 base = uColor;
+#endif
+#ifndef LIT
+    fragColor = base;
+#else
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     vec3 diffuse = uAmbient;
     vec3 specular = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 toLight = -uLightDirections[i];
         float lambert = max(dot(n, toLight), 0.0);
         diffuse += uLightColors[i] * lambert;
@@ -112,6 +115,7 @@ void main() {
         specular += uLightColors[i] * (0.12 * highlight * float(lambert > 0.0));
     }
     fragColor = vec4(base.rgb * diffuse + specular, base.a);
+#endif
 }
 )";
 
@@ -142,8 +146,26 @@ void main() {
 }
 )";
 
-std::string SurfaceSource(const char* body, bool instanced) {
-    return std::string("#version 330 core\n") + (instanced ? "#define INSTANCED\n" : "") + body;
+// The surface shaders' variants: batched or single, lit by `lights` lights or unlit, textured or
+// plain.
+struct SurfaceVariant {
+    bool instanced;
+    bool textured;
+    int lights;  // -1 for unlit
+};
+
+std::string SurfaceSource(const char* body, const SurfaceVariant& variant) {
+    std::string source = "#version 330 core\n";
+    if (variant.instanced) {
+        source += "#define INSTANCED\n";
+    }
+    if (variant.textured) {
+        source += "#define TEXTURED\n";
+    }
+    if (variant.lights >= 0) {
+        source += "#define LIT\n#define LIGHTS " + std::to_string(variant.lights) + "\n";
+    }
+    return source + body;
 }
 
 constexpr glm::vec4 kWhite(1.f);
@@ -189,6 +211,7 @@ struct QueuedSurface {
     std::string_view texture;
     std::uint32_t instance;  // into the frame's instance data
     float distance2;         // squared, camera to the bounds' centre
+    bool occluder;           // its renderer declares occluder boxes
 };
 
 // Queued surfaces [first, end) of one mesh, shading and texture, nearest first.
@@ -196,6 +219,7 @@ struct SurfaceRun {
     std::size_t first;
     std::size_t end;
     float nearest2;
+    bool occluder;  // any of them is an occluder's
 };
 
 struct GpuTexture {
@@ -337,8 +361,8 @@ std::pair<glm::vec3, float> BoundingSphere(const Mesh& mesh, const glm::mat4& mo
 }  // namespace
 
 struct SurfaceUniforms {
-    GLint model, viewProjection, normalMatrix, mainTexST, color, texture, textured, lit, ambient, lightCount,
-        lightDirections, lightColors, cameraPosition;
+    GLint model, viewProjection, normalMatrix, mainTexST, color, texture, ambient, lightDirections,
+        lightColors, cameraPosition;
 
     explicit SurfaceUniforms(const GlProgram& program)
         : model(program.Uniform("uModel")),
@@ -347,22 +371,27 @@ struct SurfaceUniforms {
           mainTexST(program.Uniform("uMainTexST")),
           color(program.Uniform("uColor")),
           texture(program.Uniform("uTexture")),
-          textured(program.Uniform("uTextured")),
-          lit(program.Uniform("uLit")),
           ambient(program.Uniform("uAmbient")),
-          lightCount(program.Uniform("uLightCount")),
           lightDirections(program.Uniform("uLightDirections")),
           lightColors(program.Uniform("uLightColors")),
           cameraPosition(program.Uniform("uCameraPosition")) {}
 };
 
+// One variant of the surface shaders and where its uniforms are.
+struct SurfaceProgram {
+    GlProgram program;
+    SurfaceUniforms uniforms{program};
+    std::uint64_t viewSet = 0;  // the view whose camera and lights the uniforms hold
+
+    explicit SurfaceProgram(const SurfaceVariant& variant)
+        : program(SurfaceSource(kSurfaceVertex, variant), SurfaceSource(kSurfaceFragment, variant)) {}
+};
+
 struct GlRenderer::State {
-    GlProgram surface{SurfaceSource(kSurfaceVertex, false), SurfaceSource(kSurfaceFragment, false)};
-    GlProgram instancedSurface{SurfaceSource(kSurfaceVertex, true), SurfaceSource(kSurfaceFragment, true)};
+    // By VariantSlot, compiled when first drawn with.
+    std::array<std::unique_ptr<SurfaceProgram>, 4 * (kMaxLights + 2)> surfaces;
     GlProgram outline{kOutlineVertex, kOutlineFragment};
 
-    SurfaceUniforms su{surface};
-    SurfaceUniforms iu{instancedSurface};
     struct {
         GLint model, viewProjection, normalMatrix, offsetScale, color;
     } ou{};
@@ -378,6 +407,11 @@ struct GlRenderer::State {
     glm::vec3 cameraPosition{0.f};
     float aspect = 1.f;
     GLuint currentProgram = 0;
+    std::uint64_t view = 0;
+    glm::vec3 ambient{0.f};
+    int lightCount = 0;
+    std::array<glm::vec3, kMaxLights> lightDirections{};
+    std::array<glm::vec3, kMaxLights> lightColours{};
     GLuint boundTexture = 0;
     bool boundTextureIsWhite = true;
     bool reportedGlError = false;
@@ -407,6 +441,27 @@ struct GlRenderer::State {
         for (auto& [key, texture] : textures) {
             glDeleteTextures(1, &texture.id);
         }
+    }
+
+    static std::size_t VariantSlot(const SurfaceVariant& variant) {
+        return static_cast<std::size_t>(variant.lights + 1) * 4 + (variant.instanced ? 2u : 0u) +
+               (variant.textured ? 1u : 0u);
+    }
+
+    // The variant for a draw with the bound texture under this view's lights, in use, its view
+    // uniforms set.
+    const SurfaceUniforms& UseSurface(bool instanced, bool lit) {
+        const SurfaceVariant variant{instanced, !boundTextureIsWhite, lit ? lightCount : -1};
+        std::unique_ptr<SurfaceProgram>& slot = surfaces[VariantSlot(variant)];
+        if (!slot) {
+            slot = std::make_unique<SurfaceProgram>(variant);
+        }
+        Use(slot->program);
+        if (slot->viewSet != view) {
+            slot->viewSet = view;
+            SetSurfaceViewUniforms(slot->uniforms);
+        }
+        return slot->uniforms;
     }
 
     void Use(const GlProgram& program) {
@@ -511,42 +566,38 @@ struct GlRenderer::State {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
 
-    void SetFrameUniforms(const RenderWorld& world) {
-        Use(surface);
-        SetSurfaceFrameUniforms(world, su);
-        Use(instancedSurface);
-        SetSurfaceFrameUniforms(world, iu);
+    // The view's camera and lights, for the surface programs to take up when first used in it.
+    void BeginView(const RenderWorld& world) {
+        ++view;
+        ambient = world.AmbientColor();
+        lightDirections = {};
+        lightColours = {};
+        lightCount = static_cast<int>(std::min<std::size_t>(world.Lights().size(), kMaxLights));
+        for (int i = 0; i < lightCount; ++i) {
+            const Light& light = *world.Lights()[static_cast<std::size_t>(i)];
+            lightDirections[static_cast<std::size_t>(i)] = light.Direction();
+            lightColours[static_cast<std::size_t>(i)] = light.Color() * light.Intensity();
+        }
         Use(outline);
         glUniformMatrix4fv(ou.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     }
 
-    void SetSurfaceFrameUniforms(const RenderWorld& world, const SurfaceUniforms& u) {
+    void SetSurfaceViewUniforms(const SurfaceUniforms& u) const {
         glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3fv(u.ambient, 1, glm::value_ptr(world.AmbientColor()));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(ambient));
         glUniform3fv(u.cameraPosition, 1, glm::value_ptr(cameraPosition));
         glUniform1i(u.texture, 0);
-        std::array<glm::vec3, kMaxLights> directions{};
-        std::array<glm::vec3, kMaxLights> colours{};
-        const int count = static_cast<int>(std::min<std::size_t>(world.Lights().size(), kMaxLights));
-        for (int i = 0; i < count; ++i) {
-            const Light& light = *world.Lights()[static_cast<std::size_t>(i)];
-            directions[static_cast<std::size_t>(i)] = light.Direction();
-            colours[static_cast<std::size_t>(i)] = light.Color() * light.Intensity();
-        }
-        glUniform1i(u.lightCount, count);
-        glUniform3fv(u.lightDirections, kMaxLights, glm::value_ptr(directions[0]));
-        glUniform3fv(u.lightColors, kMaxLights, glm::value_ptr(colours[0]));
+        glUniform3fv(u.lightDirections, kMaxLights, glm::value_ptr(lightDirections[0]));
+        glUniform3fv(u.lightColors, kMaxLights, glm::value_ptr(lightColours[0]));
     }
 
     void DrawSurface(const GpuMesh& gpu, const glm::mat4& model, const glm::mat3& normalMatrix,
                      const glm::vec4& colour, const glm::vec4& textureST, bool lit) {
-        Use(surface);
+        const SurfaceUniforms& su = UseSurface(false, lit);
         glUniformMatrix4fv(su.model, 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix3fv(su.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform4fv(su.color, 1, glm::value_ptr(colour));
         glUniform4fv(su.mainTexST, 1, glm::value_ptr(textureST));
-        glUniform1i(su.lit, lit ? 1 : 0);
-        glUniform1i(su.textured, boundTextureIsWhite ? 0 : 1);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -591,7 +642,7 @@ struct GlRenderer::State {
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
-        SetFrameUniforms(world);
+        BeginView(world);
     }
 
     // Opaque materials and outlines now; translucent ones go to `blended` for later.
@@ -640,7 +691,8 @@ struct GlRenderer::State {
                         const bool lit = material.Shader() == ShaderKind::Lit;
                         if (instancing) {
                             queued.push_back({&gpu, mesh->Id(), lit, texture,
-                                              static_cast<std::uint32_t>(instances.size()), distance2});
+                                              static_cast<std::uint32_t>(instances.size()), distance2,
+                                              !renderer->Occluders().empty()});
                             instances.push_back({model, normalMatrix, colour, textureST});
                         } else {
                             BindTexture(textures, texture);
@@ -722,8 +774,9 @@ struct GlRenderer::State {
 
     // The queued surfaces in runs of one mesh, shading and texture: a run of one as a single draw,
     // longer ones as one instanced draw each from a single upload of the frame's instance data. Runs
-    // and the surfaces in them go nearest first, so that the depth test spares the fragments of what
-    // the near surfaces hide: software GL shades every fragment that passes it.
+    // and the surfaces in them go nearest first, the occluders' runs (the big solid panels) before all
+    // others, so that the depth test spares the fragments of what they hide: software GL shades every
+    // fragment that passes it, and a batch nearest by its nearest surface may reach far behind them.
     void DrawQueued(TextureRegistry& textures, RenderStats& stats) {
         auto key = [](const QueuedSurface& q) { return std::tie(q.meshId, q.lit, q.texture); };
         std::sort(queued.begin(), queued.end(), [&key](const QueuedSurface& a, const QueuedSurface& b) {
@@ -734,13 +787,15 @@ struct GlRenderer::State {
         for (std::size_t i = 0; i < queued.size(); ++i) {
             sortedInstances.push_back(instances[queued[i].instance]);
             if (i == 0 || key(queued[i]) != key(queued[i - 1])) {
-                runs.push_back({i, i + 1, queued[i].distance2});
+                runs.push_back({i, i + 1, queued[i].distance2, queued[i].occluder});
             } else {
                 runs.back().end = i + 1;
+                runs.back().occluder = runs.back().occluder || queued[i].occluder;
             }
         }
-        std::sort(runs.begin(), runs.end(),
-                  [](const SurfaceRun& a, const SurfaceRun& b) { return a.nearest2 < b.nearest2; });
+        std::sort(runs.begin(), runs.end(), [](const SurfaceRun& a, const SurfaceRun& b) {
+            return a.occluder != b.occluder ? a.occluder : a.nearest2 < b.nearest2;
+        });
         if (!sortedInstances.empty()) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
             const auto bytes = static_cast<GLsizeiptr>(sortedInstances.size() * sizeof(InstanceData));
@@ -763,9 +818,7 @@ struct GlRenderer::State {
     }
 
     void DrawInstanced(const GpuMesh& gpu, std::size_t first, std::size_t count, bool lit) {
-        Use(instancedSurface);
-        glUniform1i(iu.lit, lit ? 1 : 0);
-        glUniform1i(iu.textured, boundTextureIsWhite ? 0 : 1);
+        UseSurface(true, lit);
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         // Columns of the two matrices, then colour and texture transform.

@@ -21,10 +21,12 @@ struct RenderStats {
 // The OpenGL 3.3 core renderer. Each frame: clear, then the main camera's view (its viewport
 // rect and clear colour) of every enabled mesh renderer, lit by ambient plus up to kMaxLights
 // directional lights (Lambert with a little Blinn-Phong specular); outlines as back faces pushed
-// out along smoothed normals (opaque surfaces batched by mesh, shading and texture, nearest batches and
-// surfaces first, a renderer's far mesh in place of its mesh beyond its far distance, and none wholly
-// behind another's occluder box); then blended meshes and sprites far to near; then the overlays.
-// GPU copies of meshes and textures are made when first drawn. Needs the window's context current
+// out along smoothed normals (opaque surfaces batched by mesh, shading and texture, the batches of
+// renderers with occluder boxes first, then nearest batches and surfaces first, a renderer's far
+// mesh in place of its mesh beyond its far distance, and none wholly behind another's occluder box);
+// then blended meshes and sprites far to near; then the overlays. GPU copies of meshes and textures
+// are made when first drawn, and a shader variant for a shading, texturing and number of lights when
+// first drawn with. Needs the window's context current
 // whenever it is called, and must go before the window.
 class GlRenderer final : public Renderer {
 public:

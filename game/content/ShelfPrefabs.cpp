@@ -145,23 +145,27 @@ GameObject* Build(const ShelfData& row, Transform* parent) {
     obstacle->SetSize({width + 0.5f, height, depth + 0.5f});
     obstacle->SetCenter({0.f, height * 0.5f, 0.f});
 
-    // The body: back panel, two sides, the plinth and a board under every level and on top.
-    std::vector<Block> blocks{
-        {{0.f, height * 0.5f, -innerDepth * 0.5f + kPanel * 0.5f}, {inner, height, kPanel}},
-        {{-inner * 0.5f + kPanel * 0.5f, height * 0.5f, 0.f}, {kPanel, height, innerDepth}},
-        {{inner * 0.5f - kPanel * 0.5f, height * 0.5f, 0.f}, {kPanel, height, innerDepth}},
-        {{0.f, kFirstBoard * 0.5f, 0.f}, {inner, kFirstBoard, innerDepth}}};
-    for (int level = 1; level <= levels; ++level) {
+    // The body: a board on top and under every level, the plinth, two sides and the back panel. Top
+    // down and the panels last, as a shopper's eye above the boards meets them: the depth test then
+    // spares the boards beneath the ones drawn first.
+    std::vector<Block> blocks;
+    for (int level = levels; level >= 1; --level) {
         const float top = kFirstBoard + kLevelPitch * static_cast<float>(level);
         blocks.push_back({{0.f, top - 0.02f, 0.f}, {inner, 0.04f, innerDepth}});
     }
+    blocks.push_back({{0.f, kFirstBoard * 0.5f, 0.f}, {inner, kFirstBoard, innerDepth}});
+    const std::array<Block, 3> panels{
+        Block{{-inner * 0.5f + kPanel * 0.5f, height * 0.5f, 0.f}, {kPanel, height, innerDepth}},
+        Block{{inner * 0.5f - kPanel * 0.5f, height * 0.5f, 0.f}, {kPanel, height, innerDepth}},
+        Block{{0.f, height * 0.5f, -innerDepth * 0.5f + kPanel * 0.5f}, {inner, height, kPanel}}};
+    blocks.insert(blocks.end(), panels.begin(), panels.end());
     auto* bodyObject = Child("Body", root, glm::vec3(0.f));
     bodyObject->SetLayer(GameLayers::Interactable);
     auto* body = bodyObject->AddComponent<engine::MeshRenderer>();
     body->SetMesh(Boxes(row.VisualPath + "_Body", blocks));
     // The back and the sides hide the goods of the shelves behind them.
-    for (std::size_t panel = 0; panel < 3; ++panel) {
-        body->AddOccluder({blocks[panel].center, blocks[panel].size});
+    for (const Block& panel : panels) {
+        body->AddOccluder({panel.center, panel.size});
     }
     body->SetSharedMaterial(paint.wood);
     auto* outline = root->AddComponent<AdditionalOutlineMono>();

@@ -111,6 +111,15 @@ protected:
         return image;
     }
 
+    // The world as a renderer new to it draws it.
+    RgbaImage FreshRendererFrame() {
+        engine::GlRenderer fresh(*window_);
+        fresh.RenderFrame(GetEngine().Rendering());
+        RgbaImage image = fresh.ReadPixels();
+        window_->SwapBuffers();
+        return image;
+    }
+
     engine::GlRenderer& Renderer() { return *renderer_; }
     engine::Camera& MainCamera() { return *camera_; }
 
@@ -338,6 +347,48 @@ TEST_F(GlRendererTest, InstancedBatchesDrawTheSameFrameAsSingleDraws) {
     EXPECT_GT(covered, kWidth * kHeight / 20) << "the items are in view";
 }
 
+TEST_F(GlRendererTest, LightsAndTheCameraChangedSinceTheLastFrameShowInTheNext) {
+    const auto same = [](const RgbaImage& a, const RgbaImage& b) {
+        return a.ByteSize() == b.ByteSize() && std::equal(a.Data(), a.Data() + a.ByteSize(), b.Data());
+    };
+    // Lit plain, lit textured and unlit surfaces, single and batched.
+    AddBox({-1.2f, 0.f, 5.f}, {0.4f, 0.2f, 0.2f, 1.f});
+    AddBox({-1.2f, 1.2f, 5.f}, {0.4f, 0.2f, 0.2f, 1.f});
+    MeshRenderer* labelled = AddBox({0.f, 0.f, 5.f}, {0.9f, 0.9f, 0.9f, 1.f});
+    labelled->GetMaterial()->SetMainTexture("initials:Cola Zero");
+    MeshRenderer* flat = AddBox({1.2f, 0.f, 5.f}, {0.2f, 0.3f, 0.9f, 1.f});
+    flat->SetSharedMaterial(Material::Create("Flat", engine::ShaderKind::Unlit));
+    flat->GetMaterial()->SetColor({0.2f, 0.3f, 0.9f, 1.f});
+    const glm::ivec2 plainPixel(glm::vec2(MainCamera().WorldToScreenPoint({-1.2f, 0.f, 4.5f})));
+    const glm::ivec2 flatPixel(glm::vec2(MainCamera().WorldToScreenPoint({1.2f, 0.f, 4.5f})));
+    const RgbaImage oneLight = Frame();
+
+    // A second light, from behind the camera.
+    auto* fill = GameObject::Create("Fill");
+    fill->GetTransform().SetRotation(engine::math::Euler({0.f, 0.f, 0.f}));
+    fill->AddComponent<engine::Light>()->SetIntensity(0.5f);
+    const RgbaImage twoLights = Frame();
+    const auto at = [](const RgbaImage& image, const glm::ivec2& pixel) {
+        return glm::ivec3(glm::ivec4(image.At(pixel.x, kHeight - 1 - pixel.y)));
+    };
+    EXPECT_GT(at(twoLights, plainPixel).r, at(oneLight, plainPixel).r + 20) << "the fill light is on it";
+    EXPECT_EQ(at(twoLights, flatPixel), at(oneLight, flatPixel)) << "unlit";
+    EXPECT_TRUE(same(twoLights, FreshRendererFrame()));
+
+    MainCamera().GetTransform().SetPosition({0.4f, 0.5f, -0.5f});
+    fill->SetActive(false);
+    const RgbaImage moved = Frame();
+    EXPECT_FALSE(same(moved, oneLight));
+    EXPECT_TRUE(same(moved, FreshRendererFrame()));
+
+    // No light at all: ambient only.
+    GameObject::Find("Sun")->SetActive(false);
+    const RgbaImage dark = Frame();
+    const glm::ivec2 movedPixel(glm::vec2(MainCamera().WorldToScreenPoint({-1.2f, 0.f, 4.5f})));
+    EXPECT_LT(at(dark, movedPixel).r + 20, at(moved, movedPixel).r) << "the sun was on it";
+    EXPECT_TRUE(same(dark, FreshRendererFrame()));
+}
+
 TEST_F(GlRendererTest, AFarMeshStandsInForTheMeshOnlyBeyondItsDistance) {
     const auto same = [](const RgbaImage& a, const RgbaImage& b) {
         return a.ByteSize() == b.ByteSize() && std::equal(a.Data(), a.Data() + a.ByteSize(), b.Data());
@@ -380,6 +431,40 @@ TEST_F(GlRendererTest, WhatAnOccluderHidesWhollyIsLeftOutAndThePictureStaysTheSa
     MainCamera().GetTransform().LookAt({0.5f, 0.5f, 8.f});
     Frame();
     EXPECT_EQ(Renderer().LastFrameStats().meshes, 3);
+}
+
+TEST_F(GlRendererTest, OccludersDrawFirstSoWhatTheyHideIsNotShadedAndThePictureStaysTheSame) {
+    MeshRenderer* panel = AddBox({0.f, 0.f, 6.f}, {0.6f, 0.45f, 0.3f, 1.f});
+    panel->GetTransform().SetLocalScale({3.f, 3.f, 0.1f});
+    panel->SetMesh(engine::Meshes::Box(glm::vec3(1.f)));
+    // One batch of balls: the nearest in front of the panel, the others behind it and wider than it.
+    for (const glm::vec3& position : {glm::vec3(0.f, 0.f, 3.f), glm::vec3(-1.5f, 0.f, 8.f),
+                                      glm::vec3(1.5f, 0.f, 8.f), glm::vec3(0.f, 1.5f, 8.f)}) {
+        MeshRenderer* ball = AddBox(position, {0.2f, 0.8f, 0.3f, 1.f});
+        ball->SetMesh(engine::PrimitiveType::Sphere);
+        ball->GetTransform().SetLocalScale(glm::vec3(position.z < 5.f ? 0.5f : 2.f));
+    }
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    const auto shadedFrame = [&](GLuint& shaded) {
+        glBeginQuery(GL_SAMPLES_PASSED, query);
+        const RgbaImage image = Frame();
+        glEndQuery(GL_SAMPLES_PASSED);
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &shaded);
+        return image;
+    };
+    GLuint nearestFirst = 0;
+    const RgbaImage plain = shadedFrame(nearestFirst);
+    panel->AddOccluder({glm::vec3(0.f), glm::vec3(1.f)});
+    GLuint occluderFirst = 0;
+    const RgbaImage ordered = shadedFrame(occluderFirst);
+    glDeleteQueries(1, &query);
+
+    EXPECT_EQ(Renderer().LastFrameStats().meshes, 5) << "every ball shows past the panel";
+    EXPECT_LT(occluderFirst + 2000, nearestFirst)
+        << occluderFirst << " fragments shaded against " << nearestFirst;
+    ASSERT_EQ(plain.ByteSize(), ordered.ByteSize());
+    EXPECT_TRUE(std::equal(plain.Data(), plain.Data() + plain.ByteSize(), ordered.Data()));
 }
 
 TEST(WindowTest, ReportsCloseRequestsAndFailsClearlyWithoutGl) {
