@@ -1,9 +1,9 @@
 // A frame of the busy store with four counters worked, headless, on the game's services: the full
-// store of the store benchmarks with every expansion open and its first room B row moved to room D,
-// three more counters beside counter 0 along the front wall (each with a hired cashier behind it),
-// and 60 customers shopping; the customers queue at the counters, lay their goods down and are
-// packed and credited one after another. Reports the frame's work and the shares of navigation,
-// physics and the rest, and how many customers paid while it was measured.
+// store of the store benchmarks with every expansion open and its 30 shelves in islands with ways to
+// the front, three more counters east of the door along the front wall (each with a hired cashier
+// behind it), and 60 customers shopping; the customers queue at the counters, lay their goods down
+// and are packed and credited one after another. Reports the frame's work and the shares of
+// navigation, physics and the rest, and how many customers paid while it was measured.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -35,22 +35,45 @@ namespace {
 using namespace full_store;
 
 constexpr int kCustomers = 60;
-constexpr int kCustomerRows = 6;
 // Long enough for every queue to fill.
 constexpr int kWarmUpFrames = 1800;
 constexpr int kMeasuredFrames = 600;
 constexpr int kShoppingItem = 1;
-// Counter 0 stands at x 12.5; the others in the gaps of the shelf rows behind them, as counter 0 does.
-constexpr float kExtraCounterX[] = {19.6f, 25.2f, 27.6f};
+// Counter 0 stands at x 12.5, east of it the door; the others along the front wall east of the
+// door, their queues running back into the open front of the store.
+constexpr float kExtraCounterX[] = {21.f, 25.f, 29.f};
 constexpr int kCounters = 1 + static_cast<int>(std::size(kExtraCounterX));
-// Room B's front row (shelves 20 to 22) would stand in the new counters' queues: it goes to room D.
-constexpr int kMovedShelves[] = {20, 21, 22};
-constexpr glm::vec3 kMovedTo[] = {{26.4f, 0.f, 12.f}, {28.8f, 0.f, 12.f}, {26.4f, 0.f, 14.5f}};
 
+// The store benchmarks' shelf rows leave gaps narrower than a walker between shelves: fine for
+// shopping a row, but a queue at the front needs ways there. Here the 30 shelves stand in islands of
+// two with 1.9 m ways between them: two rows of islands back to back (the north shelf of each pair
+// faces the back wall), and a row along the back wall.
+struct ShelfPlace {
+    glm::vec3 position;
+    float yaw;
+};
+ShelfPlace CheckoutShelf(int shelf) {
+    const float columns[6] = {12.f, 14.f, 19.f, 21.f, 26.f, 28.f};
+    const float x = columns[shelf % 6];
+    if (shelf >= 24) {
+        return {{x, 0.f, 15.2f}, 180.f};
+    }
+    const int pair = shelf / 12;
+    const bool north = (shelf / 6) % 2 == 1;
+    const float z = (pair == 0 ? 7.2f : 11.3f) + (north ? 1.f : 0.f);
+    return {{x, 0.f, z}, north ? 0.f : 180.f};
+}
+
+// Three rows across the open front, one in each aisle between the shelf rows, and five in each of
+// the two ways between the islands.
 glm::vec3 CustomerPosition(int customer) {
-    const float rows[kCustomerRows] = {4.6f, 7.3f, 9.6f, 11.f, 13.3f, 15.4f};
     const float columns[10] = {11.f, 12.9f, 14.8f, 16.7f, 18.6f, 20.5f, 23.4f, 25.3f, 27.2f, 29.1f};
-    return {columns[customer % 10], 0.f, rows[(customer / 10) % kCustomerRows]};
+    const float rows[5] = {3.8f, 4.7f, 5.6f, 9.75f, 13.75f};
+    if (customer < 50) {
+        return {columns[customer % 10], 0.f, rows[customer / 10]};
+    }
+    const float ways[5] = {6.8f, 7.6f, 8.4f, 11.f, 11.8f};
+    return {customer % 2 == 0 ? 16.5f : 23.5f, 0.f, ways[(customer - 50) / 2]};
 }
 
 // Another counter like counter 0, at x on the front wall. The counter's build takes its queue places
@@ -120,9 +143,10 @@ void BM_FrameOfTheBusyCheckout(benchmark::State& state) {
     for (int expansion = 1; expansion <= 3; ++expansion) {
         saves.LicenseSaveData->SaveExpandLicense(expansion);
     }
-    const glm::quat facing = engine::math::Euler({0.f, Store1Layout::StartingShelf.yaw, 0.f});
-    for (std::size_t i = 0; i < std::size(kMovedShelves); ++i) {
-        saves.ShelfSaveData->SaveShelfData(kMovedShelves[i], kShelfRow, kLevels, kMovedTo[i], facing);
+    for (int shelf = 0; shelf < kShelves; ++shelf) {
+        const ShelfPlace place = CheckoutShelf(shelf);
+        saves.ShelfSaveData->SaveShelfData(shelf, kShelfRow, kLevels, place.position,
+                                           engine::math::Euler({0.f, place.yaw, 0.f}));
     }
     saves.GameClockSaveData->SaveGameTime(
         engine::DateTime(engine::TimeSpan::TicksPerDay * 3 + engine::TimeSpan::TicksPerHour * 10));
