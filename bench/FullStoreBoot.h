@@ -88,6 +88,7 @@ public:
 
     void SaveInto() const {
         saves_.PlayerSaveData->Save();
+        saves_.LicenseSaveData->Save();
         saves_.ShelfSaveData->Save();
         saves_.PackageSaveData->Save();
         saves_.CustomerSaveData->Save();
