@@ -47,6 +47,13 @@ effect cash_register 22050 \
     synth 0.45 pluck E6 fade 0 0.45 0.35 vol 0.6
 effect coin 22050 \
     synth 0.07 square B5 lowpass 3000 vol 0.3 : synth 0.28 square E6 lowpass 3500 fade 0 0.28 0.25 vol 0.3
+# The payment screens: a keypad beep, a bill laid down, a coin dropped, the payment done.
+effect btn_press_beep 22050 synth 0.06 sine 1320 fade 0.002 0.06 0.02 vol 0.45
+effect cash_throw 22050 synth 0.12 pinknoise band 2500 1500 fade 0.005 0.12 0.09 vol 0.6
+effect coin_throw 22050 \
+    synth 0.04 square G6 lowpass 4000 vol 0.25 : synth 0.16 sine D7 fade 0 0.16 0.14 vol 0.35
+effect cash_complete 22050 \
+    synth 0.08 pluck G5 vol 0.5 : synth 0.08 pluck C6 vol 0.5 : synth 0.35 pluck E6 fade 0 0.35 0.3 vol 0.5
 effect level_up 22050 \
     synth 0.1 square C5 lowpass 3000 vol 0.3 : synth 0.1 square E5 lowpass 3000 vol 0.3 : \
     synth 0.1 square G5 lowpass 3000 vol 0.3 : synth 0.35 square C6 lowpass 3000 fade 0 0.35 0.3 vol 0.3
