@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/render/ImagePainter.h"
@@ -283,6 +284,16 @@ std::optional<glm::u8vec4> TextureRegistry::ParseColour(std::string_view hex) {
         hex.remove_prefix(1);
     }
     return ParseHexColor(hex);
+}
+
+std::string TextureRegistry::PlateKey(float aspect, std::string_view text, glm::u8vec4 colour) {
+    const long width =
+        std::clamp(std::lround(static_cast<float>(kTile) * aspect), 1L, static_cast<long>(kMaxPlateWidth));
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", colour.r, colour.g, colour.b);
+    // The key's text ends at its last colon, so colons in the text are kept.
+    return "plate:" + std::to_string(width) + ":" + (text.empty() ? std::string(" ") : std::string(text)) +
+           ":" + hex;
 }
 
 }  // namespace engine

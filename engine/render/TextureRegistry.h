@@ -46,6 +46,9 @@ public:
     static std::string Initials(std::string_view name);
     // "RRGGBB" or "RRGGBBAA", with or without '#'.
     static std::optional<glm::u8vec4> ParseColour(std::string_view hex);
+    // The "plate:" key of TEXT for a quad `aspect` times as wide as tall, so the text is not
+    // stretched across it; an empty text gets a blank plate.
+    static std::string PlateKey(float aspect, std::string_view text, glm::u8vec4 colour);
 
 private:
     Entry& Store(std::string key, RgbaImage image, bool placeholder);

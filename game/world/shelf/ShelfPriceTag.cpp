@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/text/NumberFormat.h"
 #include "game/data/GameConst.h"
 #include "game/data/SaveDataService.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kTagColour = "FFF4C2";
+constexpr glm::u8vec4 kTagColour{0xff, 0xf4, 0xc2, 255};
 
 }  // namespace
 
@@ -54,7 +55,10 @@ void ShelfPriceTag::Show(int itemID, float price, float x) {
         return;
     }
     shown = engine::NumberFormat::Composite("{0}{1:F2}", GameConst::CURRENCY_TYPE, price);
-    tag->SetSprite("label:" + shown + ":" + kTagColour);
+    // Drawn at the tag's shape, so the price is not stretched across it.
+    const glm::vec2 size = tag->Size();
+    tag->SetSprite(
+        engine::TextureRegistry::PlateKey(size.y > 0.f ? size.x / size.y : 1.f, shown, kTagColour));
     glm::vec3 position = object.GetTransform().LocalPosition();
     position.x = x;
     object.GetTransform().SetLocalPosition(position);

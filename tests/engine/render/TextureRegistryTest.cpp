@@ -1,6 +1,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,23 @@ TEST(TextureRegistryTest, APlateIsAsWideAsAskedWithItsLettersAsTallAsItAllows) {
         SCOPED_TRACE(bad);
         const engine::ScopedLogCapture log;
         EXPECT_TRUE(registry.IsPlaceholder(bad));
+    }
+}
+
+TEST(TextureRegistryTest, APlateKeyDrawsAPlateOfTheQuadsShapeForAnyTextAndShape) {
+    TextureRegistry registry;
+    struct Case {
+        float aspect;
+        std::string text;
+        int width;
+    };
+    for (const Case& c :
+         std::vector<Case>{{6.f, "$3.50", 384}, {2.2f, "", 141}, {0.f, "A:B", 1}, {1e6f, "$1", 4096}}) {
+        SCOPED_TRACE(c.text + " at " + std::to_string(c.aspect));
+        const std::string key = TextureRegistry::PlateKey(c.aspect, c.text, {0xff, 0xf4, 0xc2, 255});
+        EXPECT_FALSE(registry.IsPlaceholder(key)) << key;
+        EXPECT_EQ(registry.Get(key).Width(), c.width);
+        EXPECT_EQ(registry.Get(key).At(0, 10), glm::u8vec4(0xff, 0xf4, 0xc2, 255));
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.h"
 #include "game/ui/register/PCScreens.h"
 #include "game/ui/register/PaymentPC.h"
 #include "game/world/checkout/CounterTestWorld.h"
@@ -21,6 +25,15 @@ protected:
         return dynamic_cast<T*>(pc->screens[static_cast<std::size_t>(type)].Get());
     }
     bool Shown(const ABasePCPaymentScreen* screen) const { return screen->GetGameObject().ActiveSelf(); }
+    // A line's caption sits on the line's own object, so it shows and hides with the line.
+    static const WorldLabel* CaptionOf(const WorldLabel& line) {
+        for (const engine::Transform* child : line.GetTransform().Children()) {
+            if (const auto* caption = child->GetGameObject().GetComponent<WorldLabel>()) {
+                return caption;
+            }
+        }
+        return nullptr;
+    }
 
     PaymentPC* pc = nullptr;
     TotalScreenOnPC* total = nullptr;
@@ -80,6 +93,49 @@ TEST_F(PaymentPCTest, TheCardScreenShowsTheEntryAsTypedAndIdleGivesWayToAnyScree
     PaymentPCUtility::SelectPaymentMethod(PaymentPCScreenType::ATMScreen);
     EXPECT_TRUE(Shown(card));
     EXPECT_EQ(card->amountText->Text(), "$12.5") << "a hidden screen keeps its texts";
+}
+
+TEST_F(PaymentPCTest, EachScreenShowsACaptionBesideEachOfItsLinesAndOnlyWhileItIsShown) {
+    struct Line {
+        const WorldLabel* amount;
+        const char* caption;
+    };
+    struct Case {
+        PaymentPCScreenType screen;
+        std::vector<Line> lines;
+    };
+    const std::vector<Case> cases{
+        {PaymentPCScreenType::TotalScreen, {{total->totalText.Get(), "TOTAL"}}},
+        {PaymentPCScreenType::ChangeScreen,
+         {{change->givenAmountText.Get(), "CASH"},
+          {change->totalPriceText.Get(), "TOTAL"},
+          {change->changeRequiredAmountText.Get(), "CHANGE"},
+          {change->currentCashText.Get(), "GIVEN"}}},
+        {PaymentPCScreenType::ATMScreen,
+         {{card->requiredAmountText.Get(), "AMOUNT"}, {card->amountText.Get(), "TYPED"}}},
+    };
+    for (const Case& shown : cases) {
+        PaymentPCUtility::SelectPaymentMethod(shown.screen);
+        PaymentPCUtility::OnShow(2.5f, {15.f, 12.5f});
+        PaymentPCUtility::OnChangePaymentAmount(2.5f, "2.5");
+        Step();
+        for (const Case& other : cases) {
+            for (const Line& line : other.lines) {
+                SCOPED_TRACE(std::string(line.caption) + " on screen " +
+                             std::to_string(static_cast<int>(other.screen)));
+                ASSERT_NE(line.amount, nullptr);
+                const WorldLabel* caption = CaptionOf(*line.amount);
+                ASSERT_NE(caption, nullptr);
+                EXPECT_EQ(caption->Text(), line.caption);
+                EXPECT_EQ(caption->GetGameObject().ActiveInHierarchy(), other.screen == shown.screen);
+                const glm::vec3 at = caption->GetTransform().LocalPosition();
+                EXPECT_TRUE(at.x < 0.f || at.y > 0.f) << "left of or above its amount";
+            }
+        }
+    }
+    // The amounts keep their own texts beside the captions.
+    EXPECT_EQ(change->givenAmountText->Text(), "$15.00");
+    EXPECT_EQ(card->amountText->Text(), "$2.5");
 }
 
 }  // namespace

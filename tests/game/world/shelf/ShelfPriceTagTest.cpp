@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureRegistry.h"
 #include "game/world/shelf/ShelfPriceTag.h"
 #include "game/world/shelf/ShelfTestWorld.h"
 
@@ -32,7 +33,14 @@ TEST_F(ShelfPriceTagTest, EachLevelsTagShowsItsProductsSellingPriceUnderItAndHid
     Step(40);
     EXPECT_TRUE(TagShown(shelf, 1));
     EXPECT_EQ(Tag(shelf, 1).Shown(), "$1.50");
-    EXPECT_EQ(Tag(shelf, 1).tag->Sprite(), "label:$1.50:FFF4C2");
+    // The price is drawn on a plate of the tag's shape, so it is not stretched across the tag.
+    const engine::SpriteRenderer& sprite = *Tag(shelf, 1).tag;
+    engine::TextureRegistry textures;
+    const engine::RgbaImage& picture = textures.Get(sprite.Sprite());
+    EXPECT_FALSE(textures.IsPlaceholder(sprite.Sprite()));
+    EXPECT_NEAR(static_cast<float>(picture.Width()) / static_cast<float>(picture.Height()),
+                sprite.Size().x / sprite.Size().y, 0.02f);
+    EXPECT_EQ(picture.At(picture.Width() / 2, 5), glm::u8vec4(0xff, 0xf4, 0xc2, 255)) << "the tag's colour";
     const auto& slot0 = Level(shelf, 1).slots[0];
     EXPECT_FLOAT_EQ(Tag(shelf, 1).tag->GetTransform().LocalPosition().x,
                     slot0->GetTransform().LocalPosition().x);
