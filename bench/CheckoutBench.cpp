@@ -18,7 +18,6 @@
 #include "engine/nav/NavMeshSource.h"
 #include "game/content/CounterPrefab.h"
 #include "game/content/Store1Layout.h"
-#include "game/data/records/LicenseSaveData.h"
 #include "game/data/records/StatisticalSaveData.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/statics/StaticSlots.h"
@@ -38,7 +37,6 @@ constexpr int kCustomers = 60;
 // Long enough for every queue to fill.
 constexpr int kWarmUpFrames = 1800;
 constexpr int kMeasuredFrames = 600;
-constexpr int kShoppingItem = 1;
 // Counter 0 stands at x 12.5, east of it the door; the others along the front wall east of the
 // door, their queues running back into the open front of the store.
 constexpr float kExtraCounterX[] = {21.f, 25.f, 29.f};
@@ -140,28 +138,14 @@ bool HireAt(CashierCounter& counter) {
 void BM_FrameOfTheBusyCheckout(benchmark::State& state) {
     const FullStoreRecords records;
     SaveDataService& saves = records.Records();
-    for (int expansion = 1; expansion <= 3; ++expansion) {
-        saves.LicenseSaveData->SaveExpandLicense(expansion);
-    }
+    OpenWithShoppers(saves, 10, kCustomers, CustomerPosition);
     for (int shelf = 0; shelf < kShelves; ++shelf) {
         const ShelfPlace place = CheckoutShelf(shelf);
         saves.ShelfSaveData->SaveShelfData(shelf, kShelfRow, kLevels, place.position,
                                            engine::math::Euler({0.f, place.yaw, 0.f}));
     }
-    saves.GameClockSaveData->SaveGameTime(
-        engine::DateTime(engine::TimeSpan::TicksPerDay * 3 + engine::TimeSpan::TicksPerHour * 10));
-    saves.GameClockSaveData->SetStoreOpenState(true);
-    for (int customer = 0; customer < kCustomers; ++customer) {
-        saves.CustomerSaveData->SaveCustomerData(customer, customer % 6, {}, CustomerPosition(customer),
-                                                 glm::quat(1.f, 0.f, 0.f, 0.f), kShoppingItem, customer % 4,
-                                                 10.f);
-    }
 
-    double frameSeconds = 0.0;
-    double navigationSeconds = 0.0;
-    double physicsSeconds = 0.0;
-    int frames = 0;
-    int steps = 0;
+    FrameShares shares;
     int walkers = 0;
     int paid = 0;
     int queued = 0;
@@ -217,11 +201,7 @@ void BM_FrameOfTheBusyCheckout(benchmark::State& state) {
                 worked += counter->State() == CheckoutCounterState::ActiveByStaff ? 1 : 0;
             }
             state.SetIterationTime(measured);
-            frameSeconds += measured;
-            navigationSeconds += timer.navigationSeconds;
-            physicsSeconds += timer.physicsSeconds;
-            steps += timer.steps;
-            frames += kMeasuredFrames;
+            shares.Add(measured, timer, kMeasuredFrames);
         }
         framework::StaticSlots::ResetAll();
     }
@@ -230,15 +210,10 @@ void BM_FrameOfTheBusyCheckout(benchmark::State& state) {
         state.SkipWithError("the counters did not take payments all through the run");
         return;
     }
-    const double perFrame = 1e3 / static_cast<double>(frames);
     state.counters["walkers"] = walkers;
     state.counters["paid"] = paid;
     state.counters["queued"] = queued;
-    state.counters["frame_ms"] = frameSeconds * perFrame;
-    state.counters["nav_ms"] = navigationSeconds * perFrame;
-    state.counters["physics_ms"] = physicsSeconds * perFrame;
-    state.counters["logic_ms"] = (frameSeconds - navigationSeconds - physicsSeconds) * perFrame;
-    state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
+    shares.Report(state);
 }
 BENCHMARK(BM_FrameOfTheBusyCheckout)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

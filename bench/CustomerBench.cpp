@@ -9,7 +9,6 @@
 #include "bench/FrameStepTimer.h"
 #include "bench/FullStoreBoot.h"
 #include "engine/core/LayerMask.h"
-#include "game/data/records/LicenseSaveData.h"
 #include "game/framework/statics/StaticSlots.h"
 #include "game/world/customer/Customer.h"
 
@@ -21,7 +20,6 @@ constexpr int kCustomers = 60;
 constexpr int kCustomerRows = 6;
 constexpr int kWarmUpFrames = 120;
 constexpr int kMeasuredFrames = 600;
-constexpr int kShoppingItem = 1;
 
 // Standing places in the aisles of every room, ten to a row, clear of the post between the rooms.
 glm::vec3 CustomerPosition(int customer) {
@@ -32,24 +30,9 @@ glm::vec3 CustomerPosition(int customer) {
 
 void BM_FrameOfTheBusyStore(benchmark::State& state) {
     const FullStoreRecords records;
-    SaveDataService& saves = records.Records();
-    for (int expansion = 1; expansion <= 3; ++expansion) {
-        saves.LicenseSaveData->SaveExpandLicense(expansion);
-    }
-    saves.GameClockSaveData->SaveGameTime(
-        engine::DateTime(engine::TimeSpan::TicksPerDay * 3 + engine::TimeSpan::TicksPerHour * 12));
-    saves.GameClockSaveData->SetStoreOpenState(true);
-    for (int customer = 0; customer < kCustomers; ++customer) {
-        saves.CustomerSaveData->SaveCustomerData(customer, customer % 6, {}, CustomerPosition(customer),
-                                                 glm::quat(1.f, 0.f, 0.f, 0.f), kShoppingItem, customer % 4,
-                                                 10.f);
-    }
+    OpenWithShoppers(records.Records(), 12, kCustomers, CustomerPosition);
 
-    double frameSeconds = 0.0;
-    double navigationSeconds = 0.0;
-    double physicsSeconds = 0.0;
-    int frames = 0;
-    int steps = 0;
+    FrameShares shares;
     int walkers = 0;
     for (auto _ : state) {
         const engine::ScopedPreferenceStore preferences;
@@ -70,11 +53,7 @@ void BM_FrameOfTheBusyStore(benchmark::State& state) {
             }
             const double measured = ThreadSeconds() - start;
             state.SetIterationTime(measured);
-            frameSeconds += measured;
-            navigationSeconds += timer.navigationSeconds;
-            physicsSeconds += timer.physicsSeconds;
-            steps += timer.steps;
-            frames += kMeasuredFrames;
+            shares.Add(measured, timer, kMeasuredFrames);
         }
         framework::StaticSlots::ResetAll();
     }
@@ -83,13 +62,8 @@ void BM_FrameOfTheBusyStore(benchmark::State& state) {
         state.SkipWithError("not every saved customer came back");
         return;
     }
-    const double perFrame = 1e3 / static_cast<double>(frames);
     state.counters["walkers"] = walkers;
-    state.counters["frame_ms"] = frameSeconds * perFrame;
-    state.counters["nav_ms"] = navigationSeconds * perFrame;
-    state.counters["physics_ms"] = physicsSeconds * perFrame;
-    state.counters["logic_ms"] = (frameSeconds - navigationSeconds - physicsSeconds) * perFrame;
-    state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
+    shares.Report(state);
 }
 BENCHMARK(BM_FrameOfTheBusyStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

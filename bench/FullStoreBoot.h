@@ -13,9 +13,14 @@
 #include "engine/math/MathUtil.h"
 #include "engine/prefs/ScopedPreferenceStore.h"
 #include "engine/runtime/Engine.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 #include "game/content/Store1Cartons.h"
 #include "game/content/Store1Layout.h"
 #include "game/data/SaveDataService.h"
+#include "game/data/records/CustomerSaveData.h"
+#include "game/data/records/GameClockSaveData.h"
+#include "game/data/records/LicenseSaveData.h"
 #include "game/world/carton/CartonBox.h"
 #include "game/world/spawner/Spawner.h"
 
@@ -98,6 +103,27 @@ public:
 private:
     mutable SaveDataService saves_;
 };
+
+// The records of a day at `hour` with the store open, every expansion bought and `customers`
+// shoppers standing where `position` puts each, one item of theirs to buy: they are all inside at
+// once when the store loads.
+inline void OpenWithShoppers(SaveDataService& saves, int hour, int customers, glm::vec3 (*position)(int)) {
+    constexpr int kExpansions = 3;
+    constexpr int kShoppingItem = 1;
+    constexpr int kCharacters = 6;
+    constexpr int kWishes = 4;
+    for (int expansion = 1; expansion <= kExpansions; ++expansion) {
+        saves.LicenseSaveData->SaveExpandLicense(expansion);
+    }
+    saves.GameClockSaveData->SaveGameTime(
+        engine::DateTime(engine::TimeSpan::TicksPerDay * 3 + engine::TimeSpan::TicksPerHour * hour));
+    saves.GameClockSaveData->SetStoreOpenState(true);
+    for (int customer = 0; customer < customers; ++customer) {
+        saves.CustomerSaveData->SaveCustomerData(customer, customer % kCharacters, {}, position(customer),
+                                                 glm::quat(1.f, 0.f, 0.f, 0.f), kShoppingItem,
+                                                 customer % kWishes, 10.f);
+    }
+}
 
 // Every saved shelf stands and every saved carton lies in the scene, filled.
 inline bool Restored() {

@@ -61,7 +61,7 @@ void CounterOperator::Tick() {
         return;
     }
     if (cash) {
-        if (Opened(top) || cash->onComplete) {
+        if (Opened(*top, cash->moneyGainAmount) || cash->onComplete) {
             return;
         }
         if (stopAt_ == StopAt::CashEntry && cash->tempValue > 0) {
@@ -79,7 +79,7 @@ void CounterOperator::Tick() {
         return;
     }
     if (card) {
-        if (Opened(top) || card->onComplete) {
+        if (Opened(*top, card->changeAmount) || card->onComplete) {
             return;
         }
         // A part of the bill typed: the digits before the point.
@@ -104,7 +104,8 @@ void CounterOperator::Tick() {
         if (const auto& goods = counter_->Goods().front()) {
             TapAt(goods->GetTransform().Position());
         }
-    } else if (const auto props = engine::GameObject::FindObjectsOfType<PaymentModel>(); !props.empty()) {
+    } else if (const auto props = engine::GameObject::FindObjectsOfType<PaymentModel>();
+               !props.empty() && !holdPayment) {
         TapAt(props.front()->GetTransform().Position());
     }
 }
@@ -118,11 +119,14 @@ void CounterOperator::TapAt(const glm::vec3& world) {
     }
 }
 
-bool CounterOperator::Opened(const engine::Component* screen) {
-    if (screenAt_ == screen) {
+bool CounterOperator::Opened(const engine::Component& screen, float bill) {
+    if (screenAt_ == &screen) {
         return false;
     }
-    screenAt_ = screen;
+    screenAt_ = &screen;
     ++screensOpened_;
+    if (onScreenOpened) {
+        onScreenOpened(screen, bill);
+    }
     return true;
 }

@@ -6,6 +6,8 @@
 // the bill and confirmed. It can stop at the first screen of one kind after its first entry and
 // leave that screen open, to look at a checkout in the middle.
 
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
@@ -33,11 +35,17 @@ public:
     // The stop was reached: the screen of that kind is on top with its first entry made.
     bool Stopped() const { return stopped_; }
 
-private:
     // A tap on the screen where the main camera sees that world point.
     static void TapAt(const glm::vec3& world);
+
+    // Told of each payment screen the first frame it is on top, with the bill it takes.
+    std::function<void(const engine::Component& screen, float bill)> onScreenOpened;
+    // While set, a payment held out at the counter is left alone.
+    bool holdPayment = false;
+
+private:
     // True the first frame a payment screen is on top this opening; it is counted then.
-    bool Opened(const engine::Component* screen);
+    bool Opened(const engine::Component& screen, float bill);
 
     engine::Ref<CashierCounter> counter_;
     StopAt stopAt_ = StopAt::Never;

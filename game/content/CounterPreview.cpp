@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "engine/async/Delay.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/content/CounterOperator.h"
 #include "game/world/checkout/CashierCounter.h"
 #include "game/world/checkout/CounterCamFixedObject.h"
 #include "game/world/checkout/CounterShopper.h"
 #include "game/world/goods/IGoods.h"
-#include "game/world/interact/InGamePointerControl.h"
 #include "game/world/player/MainPlayer.h"
 #include "game/world/shelf/CustomerPosition.h"
 
@@ -29,12 +28,7 @@ engine::Task<void> Run(CashierCounter& counter, MainPlayer& player, CounterShopp
     co_await mount;
     co_await engine::Delay(0.5);
     for (std::size_t i = 0; i < goods.size() && i < CounterPreview::kScanned; ++i) {
-        engine::Camera* camera = engine::Camera::Main();
-        InGamePointerControl* pointer = InGamePointerControl::Instance();
-        if (camera && pointer) {
-            const glm::vec3 point = camera->WorldToScreenPoint(goods[i]->GetTransform().Position());
-            pointer->Tap({point.x, point.y});
-        }
+        CounterOperator::TapAt(goods[i]->GetTransform().Position());
         co_await engine::Delay(0.3);
     }
 }

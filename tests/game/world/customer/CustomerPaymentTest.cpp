@@ -1,18 +1,15 @@
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <optional>
 #include <set>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Button.h"
 #include "game/GameTestWorld.h"
+#include "game/content/CounterOperator.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameServiceTypes.h"
 #include "game/data/SaveDataService.h"
@@ -33,8 +30,6 @@
 #include "game/world/checkout/PaymentModel.h"
 #include "game/world/clock/GameClock.h"
 #include "game/world/customer/Customer.h"
-#include "game/world/goods/IGoods.h"
-#include "game/world/interact/InGamePointerControl.h"
 #include "game/world/player/MainPlayer.h"
 #include "game/world/shelf/CustomerPosition.h"
 #include "game/world/spawner/Spawner.h"
@@ -77,9 +72,12 @@ protected:
         Step();
         Find();
     }
+    // The counter of the scene now and a player working it through the screens' buttons.
     void Find() {
         counter = engine::GameObject::Find("Counter0")->GetComponent<CashierCounter>();
         screenAt = {};
+        driver.emplace(*counter);
+        driver->onScreenOpened = [this](const engine::Component& screen, float bill) { Seen(screen, bill); };
     }
     void Mount() {
         auto* player = engine::GameObject::FindObjectOfType<MainPlayer>();
@@ -88,10 +86,6 @@ protected:
     }
     void Leave() { Popups::cashiermountingpopup.Popup()->OnClickLeaveCounterBtn(); }
 
-    static void TapAt(const glm::vec3& world) {
-        const glm::vec3 point = engine::Camera::Main()->WorldToScreenPoint(world);
-        InGamePointerControl::Instance()->Tap({point.x, point.y});
-    }
     static std::vector<PaymentModel*> Props() {
         return engine::GameObject::FindObjectsOfType<PaymentModel>();
     }
@@ -107,61 +101,12 @@ protected:
         return nullptr;
     }
 
-    // One press of the player's a frame, a few frames apart, as a person at the counter would.
-    void Drive() {
-        if (++tick % 4 != 0) {
-            return;
-        }
-        engine::Component* top = nullptr;
-        PopUpUtility::GetPopUpAtTop(top);
-        if (auto* cash = dynamic_cast<CashPaymentPopUp*>(top)) {
-            if (Seen(top, cash->moneyGainAmount) || cash->onComplete) {
-                return;
-            }
-            int due = static_cast<int>(std::lround(cash->changeAmount * 100.f)) - cash->tempValue;
-            for (auto it = cash->cashBtns.rbegin(); it != cash->cashBtns.rend(); ++it) {
-                if (it->Value <= due) {
-                    it->Btn->onClick.Invoke();
-                    return;
-                }
-            }
-            cash->oKBtn->onClick.Invoke();
-            return;
-        }
-        if (auto* card = dynamic_cast<ATMPaymentPopUp*>(top)) {
-            if (Seen(top, card->changeAmount) || card->onComplete) {
-                return;
-            }
-            char typed[32];
-            std::snprintf(typed, sizeof typed, "%.2f", static_cast<double>(card->changeAmount));
-            if (card->tempValue.size() < std::string(typed).size()) {
-                const char next = typed[card->tempValue.size()];
-                (next == '.' ? card->dotBtn : card->numberBtns[static_cast<std::size_t>(next - '0')])
-                    ->onClick.Invoke();
-            } else {
-                card->confirmBtn->onClick.Invoke();
-            }
-            return;
-        }
-        if (counter->State() != CheckoutCounterState::ActiveByPlayer) {
-            return;
-        }
-        if (!counter->Goods().empty()) {
-            TapAt(counter->Goods().front()->GetTransform().Position());
-        } else if (const auto props = Props(); !props.empty() && !holdProp) {
-            TapAt(props.front()->GetTransform().Position());
-        }
-    }
-    // A payment screen seen for the first time this opening: its bill and its payer are noted.
-    bool Seen(const engine::Component* screen, float bill) {
-        if (screenAt == screen) {
-            return false;
-        }
-        screenAt = screen;
+    // The payer at the front when its screen first shows, and the bill.
+    void Seen(const engine::Component& screen, float bill) {
+        screenAt = &screen;
         bills.push_back(bill);
         Customer* payer = AtFront();
         payers.push_back(payer ? payer->JsonID() : -1);
-        return true;
     }
     void ForgetScreen() {
         engine::Component* top = nullptr;
@@ -176,7 +121,7 @@ protected:
             << "frame " << frame;
     }
     void Frame(int frame) {
-        Drive();
+        driver->Tick();
         Step(1, kStep);
         ForgetScreen();
         ExpectMoneyConserved(frame);
@@ -190,10 +135,8 @@ protected:
     }
 
     CashierCounter* counter = nullptr;
+    std::optional<CounterOperator> driver;
     float startCash = 0.f;
-    int tick = 0;
-    // The player leaves a held-out payment alone.
-    bool holdProp = false;
     const engine::Component* screenAt = nullptr;
     std::vector<float> bills;
     std::vector<int> payers;
@@ -306,7 +249,7 @@ TEST_F(CustomerPaymentTest, AQuitMidQueueAndMidPaymentLosesNoCustomerAndNobodyPa
     std::size_t runStart = 0;
     // First while one holds out its payment and another waits behind; then on an open screen.
     for (int restart = 0; restart < 2; ++restart) {
-        holdProp = restart == 0;
+        driver->holdPayment = restart == 0;
         for (; frame < kDayFrames; ++frame) {
             Frame(frame);
             ASSERT_FALSE(HasFatalFailure());
@@ -336,7 +279,6 @@ TEST_F(CustomerPaymentTest, AQuitMidQueueAndMidPaymentLosesNoCustomerAndNobodyPa
         Leave();
         Restart();
         Mount();
-        holdProp = false;
     }
     for (; frame < kDayFrames; ++frame) {
         Frame(frame);
